@@ -1,0 +1,25 @@
+#!/bin/sh
+# Makes sure the Debian packages the build and the tests need are installed:
+# installs them when run as root, otherwise prints the line to run and fails.
+set -eu
+packages="cmake make g++ pkg-config libncurses-dev libgtest-dev libbenchmark-dev libvterm-dev"
+if [ "${1:-}" = "--fuzz" ]; then
+    packages="$packages clang libclang-rt-dev"
+fi
+missing=""
+for p in $packages; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $p"
+    fi
+done
+[ -z "$missing" ] && exit 0
+if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing:$missing"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get install -y -q --no-install-recommends $missing </dev/null ||
+        { apt-get update -q </dev/null && apt-get install -y -q --no-install-recommends $missing </dev/null; }
+else
+    echo "Missing packages. Install them with:" >&2
+    echo "  sudo apt-get install$missing" >&2
+    exit 1
+fi
