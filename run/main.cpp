@@ -1,7 +1,16 @@
 // PATHCALC: ground-wave propagation between two short vertical antennas.
-#include <cstdio>
+#include "help/help.h"
+#include "model/state.h"
+#include "model/terrain.h"
+#include "screens/quit.h"
+#include "screens/terminal.h"
 
 int main() {
-    std::puts("pathcalc: the interactive calculator is not complete yet.");
-    return 0;
+    using namespace pathcalc;
+    startTerminal();
+    SOILDESCRIPTIONS();
+    do {
+        INTRODUCTION();
+    } while (CS.CHOICE != 'E');
+    QUITPROGRAM();
 }

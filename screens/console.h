@@ -1,0 +1,56 @@
+// The console procedures every screen is drawn and read through: windows,
+// colours, writing text and numbers, reading keys and typed numbers. They
+// work on the one in-memory screen, CONSOLE; a Terminal mirrors it onto a
+// real terminal (or, in tests, a script) and supplies the keys.
+#pragma once
+
+#include "screens/keys.h"
+#include "screens/screen.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace pathcalc {
+
+extern Screen CONSOLE;
+
+// Where keys come from and where the screen is shown.
+class Terminal {
+public:
+    virtual ~Terminal() = default;
+    // Shows the screen, then waits for one whole key.
+    virtual Key readKey(const Screen& screen) = 0;
+    // Shows the screen a last time and gives the terminal back.
+    virtual void finish(const Screen& screen) = 0;
+};
+
+void setTerminal(Terminal* terminal);
+
+void WINDOW(int x1, int y1, int x2, int y2);
+void CLRSCR();
+void GOTOXY(int x, int y);
+void TEXTCOLOR(int colour);
+void TEXTBACKGROUND(int colour);
+void WRITE(std::string_view text);
+void WRITELN(std::string_view text = {});
+void WRITEINT(long long value, int width);
+void WRITEREAL(double value, int width, int decimals);
+
+// One key, without echo. A key that has no character (cursor, function and
+// other special keys) reads as 0, which no key prompt accepts.
+char READKEY();
+// Upper-cases the letters a to z only.
+char UPCASE(char c);
+
+// The next number from the typed line, typing a new line when it is used up.
+// On a token that is not such a number the value is 0 and false is returned.
+bool READREAL(double& value);
+bool READINT(std::int32_t& value);
+
+// Forgets what is left of the typed line (a new run of the program).
+void clearTypedLine();
+
+// Hands the terminal back and ends the process with `status`.
+[[noreturn]] void ENDPROGRAM(int status);
+
+}  // namespace pathcalc

@@ -1,0 +1,79 @@
+// The key decoder. CSI sequences end with a byte from @ to ~ after parameter
+// bytes (0 to ?) and intermediate bytes (space to /); SS3 sequences end with
+// one such byte, after optional modifier digits. The Linux console sends its
+// function keys as ESC [ [ A..E. ESC followed by any other key is that key
+// with Alt held, taken as one special key.
+#include "screens/keys.h"
+
+namespace pathcalc {
+
+namespace {
+
+constexpr int MAX_SEQUENCE = 64;
+
+bool isFinal(int c) { return c >= 0x40 && c <= 0x7E; }
+
+}  // namespace
+
+std::optional<Key> KeyDecoder::feed(int code) {
+    if (code == SPECIAL) {
+        state_ = State::Ground;
+        return Key::special();
+    }
+    const int c = code & 0xFF;
+    switch (state_) {
+        case State::Ground:
+            if (c == ESC) {
+                state_ = State::Escape;
+                length_ = 1;
+                return std::nullopt;
+            }
+            return Key::character(static_cast<unsigned char>(c));
+        case State::Escape:
+            ++length_;
+            if (c == '[') {
+                state_ = State::Csi;
+                return std::nullopt;
+            }
+            if (c == 'O') {
+                state_ = State::Ss3;
+                return std::nullopt;
+            }
+            if (c == ESC) {  // Esc pressed twice: the first one stands alone
+                length_ = 1;
+                return Key::character(ESC);
+            }
+            state_ = State::Ground;
+            return Key::special();
+        case State::Csi:
+            if (length_ == 2 && c == '[') {
+                ++length_;
+                state_ = State::CsiLinux;
+                return std::nullopt;
+            }
+            [[fallthrough]];
+        case State::Ss3:
+            ++length_;
+            if (isFinal(c) || c < 0x20 || c > 0x7E || length_ > MAX_SEQUENCE) {
+                // A control byte inside a sequence also ends it: the rest
+                // of what was sent is not a key.
+                state_ = State::Ground;
+                return Key::special();
+            }
+            return std::nullopt;  // a parameter or intermediate byte
+        case State::CsiLinux:
+            state_ = State::Ground;
+            return Key::special();
+    }
+    return std::nullopt;
+}
+
+std::optional<Key> KeyDecoder::paused() {
+    const State was = state_;
+    state_ = State::Ground;
+    if (was == State::Escape) return Key::character(ESC);
+    if (was == State::Ground) return std::nullopt;
+    return Key::special();
+}
+
+}  // namespace pathcalc

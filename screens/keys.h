@@ -1,0 +1,49 @@
+// Keys as whole keys. Terminals send cursor, function, editing and keypad
+// keys as escape sequences, CSI (ESC [ ...) or SS3 (ESC O ...), optionally
+// with modifier parameters. The decoder turns a stream of input codes into
+// key events, so that no byte of such a sequence is ever taken as a typed
+// letter or digit: Down (ESC [ B) is not B, F1 (ESC O P) is not P.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace pathcalc {
+
+struct Key {
+    enum class Kind : std::uint8_t { Char, Special };
+    Kind kind = Kind::Char;
+    unsigned char ch = 0;  // the character, for Kind::Char
+
+    static Key character(unsigned char c) { return {Kind::Char, c}; }
+    static Key special() { return {Kind::Special, 0}; }
+    bool operator==(const Key&) const = default;
+};
+
+inline constexpr unsigned char ESC = 27;
+
+class KeyDecoder {
+public:
+    // A key the terminal library already recognised as a whole key.
+    static constexpr int SPECIAL = 256;
+
+    // Feeds one input code: a byte 0..255, or SPECIAL. Returns the key it
+    // completes, if any.
+    std::optional<Key> feed(int code);
+
+    // The input paused in the middle of a sequence: a lone ESC becomes the
+    // Esc key; an unfinished sequence is dropped as one special key.
+    std::optional<Key> paused();
+
+    // True when a sequence has begun; the caller then waits only briefly.
+    bool pending() const { return state_ != State::Ground; }
+    // True when only the ESC has arrived: a lone Esc is due at once.
+    bool afterEscape() const { return state_ == State::Escape; }
+
+private:
+    enum class State : std::uint8_t { Ground, Escape, Csi, CsiLinux, Ss3 };
+    State state_ = State::Ground;
+    int length_ = 0;  // bytes of the current sequence, to bound a runaway one
+};
+
+}  // namespace pathcalc

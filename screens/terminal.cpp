@@ -1,0 +1,325 @@
+// The terminal backend, the only file that includes curses.
+//
+// Drawing: every cell of the screen model is written into curses' screen and
+// curses sends only what changed, once, when the program waits for a key.
+// Colours: console numbers are not ANSI numbers (console blue 1 is ANSI 4,
+// red 4 is ANSI 1, cyan 3 is ANSI 6, brown 6 is ANSI 3). With 16 colours the
+// bright ones 8..15 are real colours; with 8 they are bold; without colours
+// the text is still shown, with reverse video for coloured backgrounds.
+// Keys: curses decodes what terminfo knows; the key decoder takes whatever
+// else arrives after an ESC, so no escape sequence leaks out as letters.
+// Signals: handlers only set a flag, which the key loop acts on; a fatal
+// signal restores the terminal with async-signal-safe calls and re-raises.
+#include "screens/terminal.h"
+
+#include "screens/console.h"
+#include "screens/keys.h"
+#include "screens/screen.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <termios.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <curses.h>
+#include <term.h>
+
+namespace pathcalc {
+
+namespace {
+
+// How long the rest of an escape sequence may take to arrive, and how long a
+// key read blocks before it looks at the signal flags and the terminal again.
+constexpr int SEQUENCE_MS = 25;
+constexpr int IDLE_MS = 1000;
+
+volatile sig_atomic_t pendingSignal = 0;
+
+struct termios savedModes;
+bool haveSavedModes = false;
+char resetSequence[128];  // attributes off, cursor shown: for fatal signals
+std::size_t resetLength = 0;
+
+void onSignal(int sig) {
+    if (pendingSignal == 0 || sig == SIGINT) pendingSignal = sig;
+}
+
+void onFatalSignal(int sig) {
+    if (haveSavedModes) tcsetattr(STDIN_FILENO, TCSANOW, &savedModes);
+    if (resetLength > 0) {
+        const ssize_t ignored = write(STDOUT_FILENO, resetSequence, resetLength);
+        (void)ignored;
+    }
+    signal(sig, SIG_DFL);
+    raise(sig);
+}
+
+void catchSignal(int sig, void (*handler)(int), int flags) {
+    struct sigaction old {};
+    sigaction(sig, nullptr, &old);
+    if (old.sa_handler == SIG_IGN) return;  // as under nohup: leave it ignored
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = flags;  // no SA_RESTART: a waiting read returns at once
+    sigaction(sig, &action, nullptr);
+}
+
+void appendReset(const char* capability) {
+    if (capability == nullptr || capability == reinterpret_cast<const char*>(-1)) return;
+    const std::size_t n = std::strlen(capability);
+    if (resetLength + n >= sizeof resetSequence) return;
+    std::memcpy(resetSequence + resetLength, capability, n);
+    resetLength += n;
+}
+
+long long nowMs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+bool terminalGone() {
+    pollfd p{STDIN_FILENO, POLLIN, 0};
+    return poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+enum class ColourMode { Sixteen, Eight, None };
+
+constexpr short ANSI[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
+                           COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+class CursesTerminal final : public Terminal {
+public:
+    void start();
+    Key readKey(const Screen& screen) override;
+    void finish(const Screen& screen) override;
+
+private:
+    void present(const Screen& screen);
+    chtype attributesOf(const Cell& cell) const;
+    [[noreturn]] void actOnSignal(const Screen& screen, int sig);
+    void restore();
+
+    ColourMode mode_ = ColourMode::None;
+    KeyDecoder decoder_;
+    bool tooSmall_ = false;
+    bool active_ = false;
+};
+
+CursesTerminal backend;
+
+void CursesTerminal::start() {
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+        std::fputs("pathcalc: needs a terminal: standard input and output must both be one.\n",
+                   stderr);
+        std::exit(1);
+    }
+    const char* term = std::getenv("TERM");
+    int status = 0;
+    if (term == nullptr || *term == '\0' || setupterm(term, STDOUT_FILENO, &status) != OK) {
+        std::fprintf(stderr, "pathcalc: needs a terminal type it knows; TERM is %s%s%s.\n",
+                     term ? "\"" : "", term ? term : "not set", term ? "\" and unknown" : "");
+        std::exit(1);
+    }
+    const bool addressable = cursor_address != nullptr && !hard_copy && !generic_type;
+    del_curterm(cur_term);
+    if (!addressable) {
+        std::fprintf(stderr, "pathcalc: TERM \"%s\" cannot place the cursor; a full-screen "
+                             "terminal is needed.\n", term);
+        std::exit(1);
+    }
+    haveSavedModes = tcgetattr(STDIN_FILENO, &savedModes) == 0;
+
+    set_escdelay(SEQUENCE_MS);
+    if (newterm(term, stdout, stdin) == nullptr) {
+        std::fprintf(stderr, "pathcalc: could not set up the terminal \"%s\".\n", term);
+        std::exit(1);
+    }
+    active_ = true;
+    // Stay on the normal screen, so that what the program drew last stays
+    // after it ends; and keep the keypad in its normal mode, so that keypad
+    // digits type digits. curses has already queued the switch to the
+    // alternate screen: it is sent, then undone at once. Emptying the
+    // capabilities in place stops curses from sending them later (when it
+    // ends, or after a suspension).
+    char leaveAlternate[64] = "";
+    if (const char* rmcup = tigetstr("rmcup"); rmcup != nullptr && rmcup != reinterpret_cast<char*>(-1))
+        std::snprintf(leaveAlternate, sizeof leaveAlternate, "%s", rmcup);
+    for (const char* name : {"smcup", "rmcup", "smkx", "rmkx"}) {
+        char* capability = tigetstr(name);
+        if (capability != nullptr && capability != reinterpret_cast<char*>(-1)) *capability = '\0';
+    }
+    refresh();
+    if (leaveAlternate[0] != '\0') {
+        putp(leaveAlternate);
+        std::fflush(stdout);
+    }
+
+    cbreak();
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, TRUE);
+    meta(stdscr, TRUE);
+    curs_set(1);
+    clearok(curscr, TRUE);
+
+    if (has_colors() && start_color() == OK) {
+        // Every cell gets an explicit pair; the terminal's own default colours
+        // are left alone, also on the line curses clears when it ends.
+        use_default_colors();
+        if (COLORS >= 16 && COLOR_PAIRS > 128) {
+            mode_ = ColourMode::Sixteen;
+            for (int fg = 0; fg < 16; ++fg)
+                for (int bg = 0; bg < 8; ++bg)
+                    init_pair(static_cast<short>(1 + fg * 8 + bg),
+                              static_cast<short>(ANSI[fg & 7] + (fg & 8)), ANSI[bg]);
+        } else if (COLORS >= 8 && COLOR_PAIRS >= 64) {
+            mode_ = ColourMode::Eight;
+            for (int fg = 0; fg < 8; ++fg)
+                for (int bg = 0; bg < 8; ++bg)
+                    if (fg * 8 + bg > 0)
+                        init_pair(static_cast<short>(fg * 8 + bg), ANSI[fg], ANSI[bg]);
+        }
+    }
+
+    appendReset(exit_attribute_mode);
+    appendReset(cursor_normal);
+
+    catchSignal(SIGINT, onSignal, 0);
+    catchSignal(SIGTERM, onSignal, 0);
+    catchSignal(SIGHUP, onSignal, 0);
+    catchSignal(SIGQUIT, onSignal, 0);
+    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+        catchSignal(sig, onFatalSignal, SA_RESETHAND | SA_NODEFER);
+    setTerminal(this);
+}
+
+chtype CursesTerminal::attributesOf(const Cell& cell) const {
+    chtype a = cell.blink ? A_BLINK : A_NORMAL;
+    switch (mode_) {
+        case ColourMode::Sixteen:
+            return a | COLOR_PAIR(1 + cell.fg * 8 + cell.bg);
+        case ColourMode::Eight:
+            return a | COLOR_PAIR((cell.fg & 7) * 8 + cell.bg) | ((cell.fg & 8) ? A_BOLD : A_NORMAL);
+        case ColourMode::None:
+            return a | ((cell.fg & 8) ? A_BOLD : A_NORMAL) | (cell.bg != 0 ? A_REVERSE : A_NORMAL);
+    }
+    return a;
+}
+
+void CursesTerminal::present(const Screen& screen) {
+    const bool small = LINES < Screen::HEIGHT || COLS < Screen::WIDTH;
+    if (small) {
+        erase();
+        attrset(A_NORMAL);
+        char message[160];
+        std::snprintf(message, sizeof message,
+                      "PATHCALC needs a terminal of at least %d x %d; this one is %d x %d.",
+                      Screen::WIDTH, Screen::HEIGHT, COLS, LINES);
+        mvaddnstr(0, 0, message, COLS);
+        refresh();
+        tooSmall_ = true;
+        return;
+    }
+    if (tooSmall_) {
+        erase();  // the message, and anything beyond 80 x 25, goes
+        clearok(curscr, TRUE);
+        tooSmall_ = false;
+    }
+    for (int y = 1; y <= Screen::HEIGHT; ++y) {
+        for (int x = 1; x <= Screen::WIDTH; ++x) {
+            const Cell& cell = screen.at(x, y);
+            const unsigned char ch = static_cast<unsigned char>(cell.ch);
+            mvaddch(y - 1, x - 1, (ch >= ' ' && ch < 127 ? ch : ' ') | attributesOf(cell));
+        }
+    }
+    move(screen.cursorY() - 1, screen.cursorX() - 1);
+    refresh();
+}
+
+Key CursesTerminal::readKey(const Screen& screen) {
+    present(screen);
+    int quickErrors = 0;
+    for (;;) {
+        if (pendingSignal != 0) actOnSignal(screen, pendingSignal);
+        const int wait = decoder_.afterEscape() ? 0 : decoder_.pending() ? SEQUENCE_MS : IDLE_MS;
+        timeout(wait);
+        const long long before = nowMs();
+        const int c = getch();
+        if (pendingSignal != 0) actOnSignal(screen, pendingSignal);
+        if (c == ERR) {
+            if (decoder_.pending()) {
+                if (auto key = decoder_.paused(); key && !tooSmall_) return *key;
+                continue;
+            }
+            // Woken without a key: a signal, the idle time, or a terminal
+            // that has gone away (which must not make this loop spin).
+            if (terminalGone() || (nowMs() - before < wait / 2 && ++quickErrors > 20)) {
+                restore();
+                std::_Exit(1);
+            }
+            if (nowMs() - before >= wait / 2) quickErrors = 0;
+            continue;
+        }
+        quickErrors = 0;
+        if (c == KEY_RESIZE) {
+            present(screen);
+            continue;
+        }
+        int code = c;
+        if (c == KEY_BACKSPACE) code = 8;
+        else if (c == KEY_ENTER) code = '\r';
+        else if (c >= KEY_MIN) code = KeyDecoder::SPECIAL;
+        const auto key = decoder_.feed(code);
+        if (key && !tooSmall_) return *key;
+    }
+}
+
+void CursesTerminal::actOnSignal(const Screen& screen, int sig) {
+    if (sig == SIGINT) {
+        // The break key: "^C" where the cursor stands, then a line end on
+        // the terminal, which keeps it in view.
+        Screen shown = screen;
+        shown.write("^C");
+        finish(shown);
+        std::fputs("\r\n", stdout);
+        std::fflush(stdout);
+        std::_Exit(255);
+    }
+    restore();
+    signal(sig, SIG_DFL);
+    raise(sig);
+    std::_Exit(128 + sig);
+}
+
+void CursesTerminal::restore() {
+    if (!active_) return;
+    active_ = false;
+    endwin();
+}
+
+void CursesTerminal::finish(const Screen& screen) {
+    if (!active_) return;
+    if (!tooSmall_) present(screen);
+    restore();
+    // endwin leaves the cursor on the bottom line; put it back where the
+    // screen has it, so that what follows starts there.
+    if (!tooSmall_ && cursor_address != nullptr) {
+        putp(tiparm(cursor_address, screen.cursorY() - 1, screen.cursorX() - 1));
+    }
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+void startTerminal() { backend.start(); }
+
+}  // namespace pathcalc

@@ -1,0 +1,212 @@
+// The pseudo-terminal harness.
+#include "tests/e2e/harness.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <vterm.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace pathcalc::e2e {
+
+namespace {
+
+long long nowMs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+// ANSI colour index to console colour number.
+constexpr int CONSOLE_OF_ANSI[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+void answerTerminalQueries(const char* bytes, size_t len, void* user) {
+    const int fd = *static_cast<int*>(user);
+    while (len > 0) {
+        const ssize_t n = ::write(fd, bytes, len);
+        if (n <= 0) return;
+        bytes += n;
+        len -= static_cast<size_t>(n);
+    }
+}
+
+}  // namespace
+
+Session::Session(const std::string& program, SessionOptions options)
+    : cols_(options.cols), rows_(options.rows) {
+    winsize size{};
+    size.ws_col = static_cast<unsigned short>(cols_);
+    size.ws_row = static_cast<unsigned short>(rows_);
+    pid_ = forkpty(&master_, nullptr, nullptr, &size);
+    if (pid_ < 0) throw std::runtime_error("forkpty failed");
+    if (pid_ == 0) {
+        setenv("TERM", options.term.c_str(), 1);
+        unsetenv("ESCDELAY");
+        if (options.ignoreHangup) ::signal(SIGHUP, SIG_IGN);
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(program.c_str()));
+        for (std::string& a : options.args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+    vt_ = vterm_new(rows_, cols_);
+    vterm_set_utf8(vt_, 1);
+    vterm_output_set_callback(vt_, answerTerminalQueries, &master_);
+    screen_ = vterm_obtain_screen(vt_);
+    vterm_screen_enable_altscreen(screen_, 1);
+    vterm_screen_reset(screen_, 1);
+}
+
+Session::~Session() {
+    if (!exited_ && pid_ > 0) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    if (master_ >= 0) close(master_);
+    if (vt_) vterm_free(vt_);
+}
+
+void Session::send(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(master_, bytes.data(), bytes.size());
+        if (n < 0 && errno == EAGAIN) {
+            pump(10);
+            continue;
+        }
+        if (n <= 0) return;
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+}
+
+bool Session::pump(int timeoutMs) {
+    if (master_ < 0) return false;
+    pollfd p{master_, POLLIN, 0};
+    if (poll(&p, 1, timeoutMs) <= 0) return false;
+    char buf[8192];
+    const ssize_t n = ::read(master_, buf, sizeof buf);
+    if (n <= 0) return false;
+    bytes_ += static_cast<std::size_t>(n);
+    vterm_input_write(vt_, buf, static_cast<size_t>(n));
+    return true;
+}
+
+bool Session::waitFor(const std::function<bool()>& done, int timeoutMs) {
+    const long long deadline = nowMs() + timeoutMs;
+    while (!done()) {
+        const long long left = deadline - nowMs();
+        if (left <= 0) return false;
+        if (!pump(static_cast<int>(std::min<long long>(left, 20))) && !running()) {
+            while (pump(0)) {
+            }
+            return done();
+        }
+    }
+    return true;
+}
+
+bool Session::waitForText(std::string_view text, int timeoutMs) {
+    return waitFor([&] { return screenText().find(text) != std::string::npos; }, timeoutMs);
+}
+
+void Session::settle(int quietMs, int maxMs) {
+    const long long deadline = nowMs() + maxMs;
+    long long lastOutput = nowMs();
+    while (nowMs() < deadline && nowMs() - lastOutput < quietMs) {
+        if (pump(10)) lastOutput = nowMs();
+    }
+}
+
+ShownCell Session::cell(int x, int y) const {
+    VTermScreenCell c{};
+    vterm_screen_get_cell(screen_, VTermPos{y - 1, x - 1}, &c);
+    ShownCell out;
+    out.ch = (c.chars[0] > 0 && c.chars[0] < 128) ? static_cast<char>(c.chars[0]) : ' ';
+    out.blink = c.attrs.blink;
+    out.bold = c.attrs.bold;
+    VTermColor fg = c.fg, bg = c.bg;
+    if (c.attrs.reverse) std::swap(fg, bg);
+    const auto console = [](const VTermColor& colour, bool isDefault) {
+        if (isDefault || !VTERM_COLOR_IS_INDEXED(&colour) || colour.indexed.idx > 15) return -1;
+        const int idx = colour.indexed.idx;
+        return CONSOLE_OF_ANSI[idx & 7] + (idx & 8);
+    };
+    out.fg = console(fg, VTERM_COLOR_IS_DEFAULT_FG(&fg));
+    out.bg = console(bg, VTERM_COLOR_IS_DEFAULT_BG(&bg));
+    if (out.bold && out.fg >= 0 && out.fg < 8) out.fg += 8;
+    return out;
+}
+
+std::string Session::line(int y) const {
+    std::string s;
+    for (int x = 1; x <= cols_; ++x) s += cell(x, y).ch;
+    return s;
+}
+
+std::string Session::screenText() const {
+    std::string s;
+    for (int y = 1; y <= rows_; ++y) s += line(y) + "\n";
+    return s;
+}
+
+int Session::cursorX() const {
+    VTermPos pos{};
+    vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
+    return pos.col + 1;
+}
+
+int Session::cursorY() const {
+    VTermPos pos{};
+    vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
+    return pos.row + 1;
+}
+
+bool Session::running() {
+    if (exited_) return false;
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        exited_ = true;
+        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    return !exited_;
+}
+
+int Session::waitExit(int timeoutMs) {
+    const long long deadline = nowMs() + timeoutMs;
+    while (running()) {
+        if (nowMs() >= deadline) return -1;
+        pump(10);
+    }
+    while (pump(0)) {
+    }
+    return status_;
+}
+
+void Session::resize(int cols, int rows) {
+    cols_ = cols;
+    rows_ = rows;
+    vterm_set_size(vt_, rows, cols);
+    winsize size{};
+    size.ws_col = static_cast<unsigned short>(cols);
+    size.ws_row = static_cast<unsigned short>(rows);
+    ioctl(master_, TIOCSWINSZ, &size);
+}
+
+void Session::signal(int sig) { kill(pid_, sig); }
+
+void Session::hangUp() {
+    if (master_ >= 0) close(master_);
+    master_ = -1;
+}
+
+}  // namespace pathcalc::e2e

@@ -1,0 +1,94 @@
+// End-to-end harness: runs a program in a pseudo-terminal whose output is
+// read by libvterm, a real terminal emulator, and lets a test type keys and
+// read back the screen (text, colours, blink, cursor) and the exit status.
+// Waits poll the emulated screen until a condition holds or it is still;
+// they never sleep for fixed times.
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct VTerm;
+struct VTermScreen;
+
+namespace pathcalc::e2e {
+
+struct SessionOptions {
+    int cols = 80;
+    int rows = 25;
+    std::string term = "xterm-256color";
+    std::vector<std::string> args;  // after the program name
+    bool ignoreHangup = false;      // start as under nohup
+};
+
+// One screen cell as the emulator shows it, in console colour numbers
+// (a bright text colour shown as bold counts as bright).
+struct ShownCell {
+    char ch = ' ';
+    int fg = -1;  // -1: the terminal's default colour
+    int bg = -1;
+    bool blink = false;
+    bool bold = false;
+};
+
+class Session {
+public:
+    explicit Session(const std::string& program, SessionOptions options = {});
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    void send(std::string_view bytes);
+
+    // Reads output until `done` holds (true) or `timeoutMs` passes (false).
+    bool waitFor(const std::function<bool()>& done, int timeoutMs = 5000);
+    // Until the text appears anywhere on the screen.
+    bool waitForText(std::string_view text, int timeoutMs = 5000);
+    // Reads output until none has come for `quietMs`.
+    void settle(int quietMs = 100, int maxMs = 5000);
+
+    std::string line(int y) const;  // 1-based, 80 characters (the width)
+    std::string screenText() const;
+    ShownCell cell(int x, int y) const;  // 1-based
+    int cursorX() const;                 // 1-based
+    int cursorY() const;
+
+    // Waits for the program to end: its exit status, 128 + n if killed by
+    // signal n, or -1 if it is still running after `timeoutMs`.
+    int waitExit(int timeoutMs = 5000);
+    bool running();
+
+    void resize(int cols, int rows);
+    void signal(int sig);
+    // Closes the terminal's master side, as when a terminal window is closed.
+    void hangUp();
+
+    std::size_t bytesReceived() const { return bytes_; }
+    pid_t pid() const { return pid_; }
+
+private:
+    bool pump(int timeoutMs);  // one read; false on timeout or end
+
+    VTerm* vt_ = nullptr;
+    VTermScreen* screen_ = nullptr;
+    int master_ = -1;
+    pid_t pid_ = -1;
+    int status_ = -1;
+    bool exited_ = false;
+    int cols_, rows_;
+    std::size_t bytes_ = 0;
+};
+
+// Control and escape sequences, by name.
+namespace keys {
+inline constexpr std::string_view ENTER = "\r";
+inline constexpr std::string_view ESCAPE = "\x1b";
+inline constexpr std::string_view BACKSPACE = "\x7f";
+inline constexpr std::string_view CTRL_C = "\x03";
+}  // namespace keys
+
+}  // namespace pathcalc::e2e
