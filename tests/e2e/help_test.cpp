@@ -2,15 +2,19 @@
 #include <gtest/gtest.h>
 #include <cstdio>
 using namespace pathcalc::e2e;
-TEST(Smoke, Intro) {
+TEST(Smoke, Run) {
     Session s(PATHCALC_BINARY);
     ASSERT_TRUE(s.waitForText("E(nter data now)"));
+    s.send("e");
+    ASSERT_TRUE(s.waitForText("Enter ground path"));
+    s.send("20\r7\r1.8\r100\r10\r1\r");
+    ASSERT_TRUE(s.waitForText("Change data"));
     s.settle();
     std::fputs(s.screenText().c_str(), stdout);
-    for (int y : {1, 3, 6, 25}) { auto c = s.cell(2, y); std::printf("line %d fg %d bg %d bold %d\n", y, c.fg, c.bg, c.bold); }
     std::printf("cursor %d,%d\n", s.cursorX(), s.cursorY());
+    std::size_t before = s.bytesReceived();
+    s.send("2"); s.settle();
+    std::printf("bytes for key 2: %zu\n", s.bytesReceived() - before);
     s.send("q");
     EXPECT_EQ(s.waitExit(), 0);
-    std::fputs(s.screenText().c_str(), stdout);
-    std::printf("cursor %d,%d bytes %zu\n", s.cursorX(), s.cursorY(), s.bytesReceived());
 }

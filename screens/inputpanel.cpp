@@ -1,0 +1,162 @@
+// The input panel and the six entry prompts. Each prompt writes its hints on
+// lines 23 and 24, its prompt on line 25, and reads until a number comes; a
+// value beyond a limit is replaced by the limit, silently.
+#include "screens/panels.h"
+
+#include "model/state.h"
+#include "model/terrain.h"
+#include "screens/console.h"
+#include "screens/regions.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+
+namespace pathcalc {
+
+namespace {
+
+struct Prompt {
+    std::string_view hint23;
+    std::string_view hint24;
+    std::string_view text;
+};
+
+void showPrompt(const Prompt& p) {
+    W23();
+    WRITE(p.hint23);
+    W24();
+    WRITE(p.hint24);
+    W25();
+}
+
+// After a failed token the prompt is written again; the Enter that ended
+// the line has already scrolled the prompt line blank.
+double askReal(const Prompt& p) {
+    showPrompt(p);
+    double value = 0;
+    do {
+        WRITE(p.text);
+    } while (!READREAL(value));
+    return value;
+}
+
+std::int32_t askInteger(const Prompt& p) {
+    showPrompt(p);
+    std::int32_t value = 0;
+    do {
+        WRITE(p.text);
+    } while (!READINT(value));
+    return value;
+}
+
+constexpr std::string_view LABELS[3] = {
+    " D. Ground path, kilometres              P. Tx power output, watts ...",
+    " G. Type of terrain .......              T. Tx antenna effncy, percent",
+    " F. Frequency, megahertz ..              R. Rx antenna effncy, percent",
+};
+
+// The left-hand fields own the blank columns up to 41, before the right-hand
+// labels: a long value (a frequency of 10000 MHz or more) runs into them, and
+// they are blanked again behind a shorter one. A value longer still runs over
+// the right-hand label, which is written again behind it, so that it reads
+// whole once the value is short again.
+constexpr int LEFT_FIELD_END = 41;
+
+void finishLeftField(int line) {
+    while (CONSOLE.cursorX() <= LEFT_FIELD_END) WRITE(" ");
+    const std::string_view label = LABELS[line - 1];
+    const auto from = static_cast<std::size_t>(CONSOLE.cursorX() - 1);
+    if (from < label.size()) {
+        TEXTCOLOR(LIGHTCYAN);
+        WRITE(label.substr(from));
+        TEXTCOLOR(LIGHTGREEN);
+    }
+}
+
+}  // namespace
+
+void INPUTSCREEN() {
+    W3();
+    TEXTCOLOR(LIGHTCYAN);
+    CLRSCR();
+    WRITELN(LABELS[0]);
+    WRITELN(LABELS[1]);
+    WRITE(LABELS[2]);  // a line end here would scroll the panel
+}
+
+void ECHOKM() {
+    GOTOXY(28, 1);
+    WRITEREAL(CS.KM, 8, 1);
+    finishLeftField(1);
+}
+
+void ECHOTERRAIN() {
+    GOTOXY(28, 2);
+    WRITEINT(CS.N, 8);
+    finishLeftField(2);
+}
+
+void ECHOF() {
+    GOTOXY(28, 3);
+    WRITEREAL(CS.F, 8, 3);
+    finishLeftField(3);
+}
+
+void ECHOWATTS() {
+    GOTOXY(71, 1);
+    WRITEREAL(CS.PT, 9, 1);
+}
+
+void ENTERKM() {
+    CS.KM = askReal({"", " 1 mile = 1.609 kilometres.    1 Km = 0.6214 miles.",
+                     " Enter ground path length, kilometres ....   "});
+    CS.KM = std::clamp(CS.KM, 0.1, 20000.0);
+    W3();
+    ECHOKM();
+}
+
+void ENTERTERRAIN() {
+    const std::int32_t typed = askInteger(
+        {"  Perfect Ground=1.     Oceans=2.    Pastoral=5.    Average=7.    Poor soil=10.",
+         "  Suburban=12.       Cities=14.      Mountains=16.       Fresh water lakes=18.",
+         " Select type of terrain along ground path, from 1 to 18 ....  "});
+    // Limited before it is stored, so that no whole number can overflow N.
+    CS.N = static_cast<std::int16_t>(std::clamp<std::int32_t>(typed, 1, 18));
+    SOILLOOKUPTABLE();
+    W3();
+    ECHOTERRAIN();
+    TERRAINLINE();
+}
+
+void ENTERF() {
+    CS.F = askReal({"", "", " Enter Frequency, Megahertz ....   "});
+    if (CS.F < 0.001) CS.F = 0.001;
+    W3();
+    ECHOF();
+}
+
+void ENTERWATTS() {
+    CS.PT = askReal({"", "", " Enter transmitter power output, watts ....   "});
+    CS.PT = std::clamp(CS.PT, 0.1, 1000000.0);
+    W3();
+    ECHOWATTS();
+}
+
+void ENTERTEFF() {
+    CS.ET = askReal({"", "", " Enter transmitting antenna efficiency, percent ....   "});
+    CS.ET = std::clamp(CS.ET, 0.0001, 100.0);
+    W3();
+    GOTOXY(71, 2);
+    WRITEREAL(CS.ET, 9, 4);
+}
+
+void ENTERREFF() {
+    CS.ER = askReal({"", "", " Enter receiving antenna efficiency, percent ....   "});
+    CS.ER = std::clamp(CS.ER, 0.0001, 100.0);
+    W3();
+    GOTOXY(71, 3);
+    WRITEREAL(CS.ER, 9, 4);
+}
+
+}  // namespace pathcalc

@@ -1,0 +1,30 @@
+// The calculation screen: the input panel (lines 1-3) with its six entry
+// prompts, and the results panel (lines 4-22) with the terrain line.
+#pragma once
+
+namespace pathcalc {
+
+// Input panel: clears it and writes the six labels.
+void INPUTSCREEN();
+// Each asks for one input on the prompt line, limits it and echoes it.
+void ENTERKM();
+void ENTERTERRAIN();
+void ENTERF();
+void ENTERWATTS();
+void ENTERTEFF();
+void ENTERREFF();
+
+// Echoes of the inputs into their fields, in the colours of the open panel.
+void ECHOKM();
+void ECHOTERRAIN();
+void ECHOF();
+void ECHOWATTS();
+
+// Results panel: clears it and writes the labels.
+void OUTPUTSCREEN();
+// Writes the terrain line, every result and the overflow line.
+void DISPLAYRESULTS();
+// The red terrain line: " Terrain: " and the description of terrain N.
+void TERRAINLINE();
+
+}  // namespace pathcalc
