@@ -220,11 +220,10 @@ void CursesTerminal::present(const Screen& screen) {
     if (small) {
         erase();
         attrset(A_NORMAL);
-        char message[160];
-        std::snprintf(message, sizeof message,
-                      "PATHCALC needs a terminal of at least %d x %d; this one is %d x %d.",
-                      Screen::WIDTH, Screen::HEIGHT, COLS, LINES);
-        mvaddnstr(0, 0, message, COLS);
+        char size[64];
+        std::snprintf(size, sizeof size, "this one is %d x %d.", COLS, LINES);
+        mvaddnstr(0, 0, "PATHCALC needs a terminal of 80 x 25 or more;", COLS);
+        mvaddnstr(1, 0, size, COLS);
         refresh();
         tooSmall_ = true;
         return;

@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -200,6 +201,12 @@ void Session::resize(int cols, int rows) {
     size.ws_col = static_cast<unsigned short>(cols);
     size.ws_row = static_cast<unsigned short>(rows);
     ioctl(master_, TIOCSWINSZ, &size);
+}
+
+Session::Modes Session::modes() const {
+    termios t{};
+    tcgetattr(master_, &t);
+    return {(t.c_lflag & ECHO) != 0, (t.c_lflag & ICANON) != 0, (t.c_lflag & ISIG) != 0};
 }
 
 void Session::signal(int sig) { kill(pid_, sig); }

@@ -67,6 +67,13 @@ public:
     // Closes the terminal's master side, as when a terminal window is closed.
     void hangUp();
 
+    // Echo, canonical input and signal keys of the terminal, read from the
+    // master side (Linux shares the modes of both sides).
+    struct Modes {
+        bool echo, canonical, signals;
+    };
+    Modes modes() const;
+
     std::size_t bytesReceived() const { return bytes_; }
     pid_t pid() const { return pid_; }
 
@@ -92,3 +99,4 @@ inline constexpr std::string_view CTRL_C = "\x03";
 }  // namespace keys
 
 }  // namespace pathcalc::e2e
+

@@ -1,0 +1,191 @@
+// The program in a real terminal: colours as they arrive for several
+// terminal types, the break key, signals, a terminal that goes away, no
+// terminal at all, and a terminal too small and then resized.
+#include "tests/e2e/golden.h"
+#include "tests/e2e/harness.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+namespace pathcalc::e2e {
+namespace {
+
+const std::string INTRO_PROMPT = " E(nter data now),  N(otes),  Q(uit) ....   ";
+const std::string KM_PROMPT = " Enter ground path length, kilometres ....   ";
+
+bool introShown(const Session& s) { return s.line(25) == padded(INTRO_PROMPT); }
+
+void expectRestored(const Session& s) {
+    const Session::Modes m = s.modes();
+    EXPECT_TRUE(m.echo);
+    EXPECT_TRUE(m.canonical);
+    EXPECT_TRUE(m.signals);
+}
+
+TEST(Terminal, ColoursForEachTerminalType) {
+    struct Row {
+        const char* term;
+        bool colours;
+    };
+    for (const Row& row : {Row{"xterm-256color", true}, Row{"xterm", true}, Row{"screen", true},
+                           Row{"linux", true}, Row{"vt100", false}}) {
+        SCOPED_TRACE(row.term);
+        SessionOptions o;
+        o.term = row.term;
+        Session s(PATHCALC_BINARY, o);
+        ASSERT_TRUE(s.waitFor([&] { return introShown(s); })) << s.screenText();
+        s.settle(50);
+        EXPECT_EQ(s.line(3), padded("     GROUNDWAVE PROPAGATION vs PATHLENGTH & FREQUENCY FOR VARIOUS TERRAINS"));
+        if (row.colours) {
+            // Light green on red, yellow on blue, light cyan on black: bright
+            // colours arrive as bright colours or as bold.
+            const ShownCell title = s.cell(2, 1), heading = s.cell(6, 3), body = s.cell(1, 6);
+            EXPECT_EQ(title.fg, 10);
+            EXPECT_EQ(title.bg, 4);
+            EXPECT_EQ(heading.fg, 14);
+            EXPECT_EQ(heading.bg, 1);
+            EXPECT_EQ(body.fg, 11);
+            EXPECT_EQ(body.bg, 0);
+        }
+        s.send("q");
+        EXPECT_EQ(s.waitExit(), 0);
+        expectRestored(s);
+    }
+}
+
+TEST(Terminal, BreakKeyWritesCaretCAndEndsWith255) {
+    struct Row {
+        const char* where;
+        const char* before;
+    };
+    for (const Row& row : {Row{"at the introduction", ""}, Row{"while a number is typed", "e12"}}) {
+        SCOPED_TRACE(row.where);
+        Session s(PATHCALC_BINARY);
+        ASSERT_TRUE(s.waitFor([&] { return introShown(s); }));
+        s.send(row.before);
+        s.settle(50);
+        s.send(keys::CTRL_C);
+        EXPECT_EQ(s.waitExit(), 255);
+        EXPECT_NE(s.screenText().find("^C"), std::string::npos) << s.screenText();
+        expectRestored(s);
+    }
+}
+
+TEST(Terminal, InterruptFromOutsideActsAsTheBreakKey) {
+    Session s(PATHCALC_BINARY);
+    ASSERT_TRUE(s.waitFor([&] { return introShown(s); }));
+    s.signal(SIGINT);
+    EXPECT_EQ(s.waitExit(), 255);
+    expectRestored(s);
+}
+
+TEST(Terminal, TerminationSignalsRestoreTheTerminal) {
+    for (int sig : {SIGTERM, SIGHUP, SIGQUIT}) {
+        SCOPED_TRACE(sig);
+        Session s(PATHCALC_BINARY);
+        ASSERT_TRUE(s.waitFor([&] { return introShown(s); }));
+        s.signal(sig);
+        EXPECT_EQ(s.waitExit(), 128 + sig);
+        expectRestored(s);
+    }
+}
+
+TEST(Terminal, EndsWhenTheTerminalGoesAway) {
+    for (bool nohup : {false, true}) {
+        SCOPED_TRACE(nohup ? "hangup ignored" : "hangup");
+        SessionOptions o;
+        o.ignoreHangup = nohup;
+        Session s(PATHCALC_BINARY, o);
+        ASSERT_TRUE(s.waitFor([&] { return introShown(s); }));
+        s.send("e");
+        ASSERT_TRUE(s.waitForText(KM_PROMPT));
+        s.hangUp();
+        const int status = s.waitExit(3000);
+        EXPECT_NE(status, -1) << "still running after the terminal went away";
+        EXPECT_NE(status, 0);
+    }
+}
+
+// Runs the program without a terminal; returns its exit status and what it
+// wrote on standard error.
+int runWithoutTerminal(const char* term, std::string& err) {
+    int pipeErr[2];
+    if (pipe(pipeErr) != 0) return -1;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        FILE* in = std::freopen("/dev/null", "r", stdin);
+        (void)in;
+        dup2(pipeErr[1], 2);
+        close(pipeErr[0]);
+        if (term) setenv("TERM", term, 1);
+        execl(PATHCALC_BINARY, PATHCALC_BINARY, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeErr[1]);
+    char buf[512];
+    ssize_t n;
+    while ((n = read(pipeErr[0], buf, sizeof buf)) > 0) err.append(buf, static_cast<std::size_t>(n));
+    close(pipeErr[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(Terminal, WithoutATerminalSaysSoAndEndsWithOne) {
+    std::string err;
+    EXPECT_EQ(runWithoutTerminal("xterm", err), 1);
+    EXPECT_NE(err.find("terminal"), std::string::npos) << err;
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
+}
+
+TEST(Terminal, UnknownTerminalTypeSaysSoAndEndsWithOne) {
+    for (const char* term : {"no-such-terminal", "dumb"}) {
+        SCOPED_TRACE(term);
+        SessionOptions o;
+        o.term = term;
+        Session s(PATHCALC_BINARY, o);
+        EXPECT_EQ(s.waitExit(), 1);
+        EXPECT_NE(s.screenText().find(term), std::string::npos) << s.screenText();
+    }
+}
+
+TEST(Terminal, TooSmallThenResizedGoesOnWhereItWas) {
+    SessionOptions o;
+    o.rows = 24;
+    Session s(PATHCALC_BINARY, o);
+    ASSERT_TRUE(s.waitForText("this one is 80 x 24")) << s.screenText();
+    EXPECT_NE(s.screenText().find("80 x 25 or more"), std::string::npos) << s.screenText();
+    s.send("e");  // not taken while the screen cannot be shown
+    s.settle(50);
+    s.resize(80, 25);
+    ASSERT_TRUE(s.waitFor([&] { return introShown(s); })) << s.screenText();
+    s.send("e");
+    ASSERT_TRUE(s.waitForText(KM_PROMPT));
+    s.send("12");
+    s.settle(50);
+    // Shrink in the middle of typing a number, then grow beyond 80 x 25.
+    s.resize(60, 20);
+    ASSERT_TRUE(s.waitForText("this one is 60 x 20"));
+    s.resize(100, 30);
+    ASSERT_TRUE(s.waitForText(KM_PROMPT + "12"));
+    s.settle(50);
+    for (int y = 1; y <= 30; ++y) {
+        if (y > 25) {
+            EXPECT_EQ(s.line(y), std::string(100, ' ')) << "line " << y;
+        }
+        EXPECT_EQ(s.line(y).substr(80), std::string(20, ' ')) << "line " << y;
+    }
+    EXPECT_EQ(s.cell(1, 25).bg, 4);
+    s.send("5\r");  // the typed line went on: 125 km
+    ASSERT_TRUE(s.waitForText("Select type of terrain"));
+    EXPECT_NE(s.line(1).find("   125.0"), std::string::npos) << s.line(1);
+}
+
+}  // namespace
+}  // namespace pathcalc::e2e
