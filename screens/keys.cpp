@@ -54,6 +54,11 @@ std::optional<Key> KeyDecoder::feed(int code) {
             [[fallthrough]];
         case State::Ss3:
             ++length_;
+            if (c == ESC) {  // cut short by the next sequence, which begins here
+                state_ = State::Escape;
+                length_ = 1;
+                return Key::special();
+            }
             if (isFinal(c) || c < 0x20 || c > 0x7E || length_ > MAX_SEQUENCE) {
                 // A control byte inside a sequence also ends it: the rest
                 // of what was sent is not a key.

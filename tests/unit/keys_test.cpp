@@ -63,6 +63,11 @@ TEST(Keys, UnfinishedSequenceIsDroppedAsOneKey) {
     EXPECT_EQ(decode("\x1bO"), std::vector<Key>{Key::special()});
 }
 
+TEST(Keys, SequenceCutShortByAnotherLeaksNoLetters) {
+    EXPECT_EQ(decode("\x1b[1;\x1b[A"), (std::vector<Key>{Key::special(), Key::special()}));
+    EXPECT_EQ(decode("\x1bO\x1bOP"), (std::vector<Key>{Key::special(), Key::special()}));
+}
+
 TEST(Keys, RunawaySequenceEndsAndInputRecovers) {
     const std::string bytes = "\x1b[" + std::string(200, '1') + "7";
     const std::vector<Key> keys = decode(bytes);

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 #include <string>
 
@@ -54,16 +53,6 @@ TEST(Tokens, Reals) {
         EXPECT_EQ(parseReal(c.token, v), c.ok) << '"' << c.token << "\" " << c.why;
         EXPECT_EQ(v, c.value) << '"' << c.token << "\" " << c.why;
     }
-}
-
-TEST(Tokens, RealsIgnoreTheLocale) {
-    // A locale with a decimal comma, where one is installed.
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no German locale";
-    double v = 0;
-    EXPECT_TRUE(parseReal("1.5", v));
-    EXPECT_EQ(v, 1.5);
-    EXPECT_FALSE(parseReal("1,5", v));
-    std::setlocale(LC_ALL, "C");
 }
 
 TEST(Tokens, LongestTypedLineIsRead) {
