@@ -27,6 +27,8 @@ test: all
 
 bench: all
 	$(BUILD)/bench/model_bench
+	$(BUILD)/bench/keypress_alloc_bench
+	$(BUILD)/bench/keypress_bytes_bench
 
 test-sanitize: deps
 	@test -f $(SAN_BUILD)/CMakeCache.txt || cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPATHCALC_SANITIZE=ON

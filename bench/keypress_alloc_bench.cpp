@@ -1,0 +1,101 @@
+// Heap allocations per key press in the main cycle. The program's main block
+// runs against a scripted terminal: data entry first, then a long run of
+// command keys; every operator new during the command keys is counted. The
+// figure to read is allocations_per_key, which should be 0.
+#include "run/mainblock.h"
+#include "screens/console.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+namespace {
+
+std::atomic<long long> allocations{0};
+bool counting = false;
+
+}  // namespace
+
+// The replacement operators pair malloc with free on purpose; the compiler
+// cannot see that they replace the standard ones.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    if (counting) ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+struct EndOfScript {};
+
+// Hands out the entry keys, then `presses` command keys, then ends the run.
+class Script final : public pathcalc::Terminal {
+public:
+    explicit Script(long long presses) : presses_(presses) {}
+    pathcalc::Key readKey(const pathcalc::Screen&) override {
+        if (next_ < ENTRY.size()) return key(ENTRY[next_++]);
+        if (pendingLine_ < LINE.size() && inLine_) return key(LINE[pendingLine_++]);
+        inLine_ = false;
+        counting = true;
+        if (done_ == presses_) {
+            counting = false;
+            throw EndOfScript{};
+        }
+        const char c = COMMANDS[static_cast<std::size_t>(done_++ % COMMANDS.size())];
+        if (c == 'd') {  // a command that opens a prompt: its line follows
+            inLine_ = true;
+            pendingLine_ = 0;
+        }
+        return key(c);
+    }
+    void finish(const pathcalc::Screen&) override {}
+    long long presses() const { return done_; }
+
+private:
+    static pathcalc::Key key(char c) { return pathcalc::Key::character(static_cast<unsigned char>(c)); }
+    static inline const std::string ENTRY = "e20\r7\r1.8\r100\r10\r1\r";
+    static inline const std::string COMMANDS = "2718345 6d";
+    static inline const std::string LINE = "20\r";
+    std::size_t next_ = 0;
+    std::size_t pendingLine_ = 0;
+    bool inLine_ = false;
+    long long presses_;
+    long long done_ = 0;
+};
+
+void BM_KeyPressAllocations(benchmark::State& state) {
+    long long keys = 0;
+    allocations = 0;
+    for (auto _ : state) {
+        pathcalc::CONSOLE.reset();
+        pathcalc::clearTypedLine();
+        Script script(state.range(0));
+        pathcalc::setTerminal(&script);
+        try {
+            pathcalc::MAINBLOCK();
+        } catch (const EndOfScript&) {
+        }
+        counting = false;
+        pathcalc::setTerminal(nullptr);
+        keys += script.presses();
+    }
+    state.counters["allocations_per_key"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(keys));
+    state.counters["keys"] = benchmark::Counter(static_cast<double>(keys));
+    state.SetItemsProcessed(keys);
+}
+BENCHMARK(BM_KeyPressAllocations)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

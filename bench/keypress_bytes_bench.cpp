@@ -1,0 +1,71 @@
+// Bytes sent to the terminal per key press in the main cycle, measured in a
+// pseudo-terminal, against the bytes of a full repaint of the calculation
+// screen. Read the bytes_per_press counter; the repaint is the benchmark
+// named FullRepaint.
+#include "tests/e2e/harness.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+using pathcalc::e2e::Session;
+
+bool waiting(const Session& s) { return s.cursorX() == 76 && s.cursorY() == 25 && s.line(25).find("Change data") == 1; }
+
+void enterExample(Session& s) {
+    s.waitForText("E(nter data now)");
+    s.send("e");
+    s.waitForText("Enter ground path length");
+    s.send("20\r7\r1.8\r100\r10\r1\r");
+    s.waitFor([&] { return waiting(s); });
+    s.settle(50);
+}
+
+void keyBytes(benchmark::State& state, const std::string& key) {
+    Session s(PATHCALC_BINARY);
+    enterExample(s);
+    std::size_t bytes = 0;
+    long long presses = 0;
+    for (auto _ : state) {
+        const std::size_t before = s.bytesReceived();
+        s.send(key);
+        s.settle(30);
+        bytes += s.bytesReceived() - before;
+        ++presses;
+    }
+    state.counters["bytes_per_press"] = benchmark::Counter(static_cast<double>(bytes) / presses);
+}
+
+void BM_Key2(benchmark::State& state) { keyBytes(state, "2"); }
+void BM_Key7(benchmark::State& state) { keyBytes(state, "7"); }
+
+// A full repaint: the terminal shrinks below 80 x 25 and grows back, and the
+// whole calculation screen is drawn anew.
+void BM_FullRepaint(benchmark::State& state) {
+    Session s(PATHCALC_BINARY);
+    enterExample(s);
+    std::size_t bytes = 0;
+    long long repaints = 0;
+    for (auto _ : state) {
+        s.resize(80, 24);
+        s.waitForText("this one is 80 x 24");
+        s.settle(30);
+        const std::size_t before = s.bytesReceived();
+        s.resize(80, 25);
+        s.waitFor([&] { return waiting(s); });
+        s.settle(30);
+        bytes += s.bytesReceived() - before;
+        ++repaints;
+    }
+    state.counters["bytes_per_repaint"] = benchmark::Counter(static_cast<double>(bytes) / repaints);
+}
+
+BENCHMARK(BM_Key2)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Key7)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRepaint)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
