@@ -112,6 +112,20 @@ TEST(Terminal, EndsWhenTheTerminalGoesAway) {
     }
 }
 
+TEST(Terminal, LoneEscapeErasesTheTypedLine) {
+    Session s(PATHCALC_BINARY);
+    ASSERT_TRUE(s.waitFor([&] { return introShown(s); }));
+    s.send("e");
+    ASSERT_TRUE(s.waitForText(KM_PROMPT));
+    s.send("123");
+    ASSERT_TRUE(s.waitForText(KM_PROMPT + "123"));
+    s.send(keys::ESCAPE);
+    ASSERT_TRUE(s.waitFor([&] { return s.line(25) == padded(KM_PROMPT); })) << s.line(25);
+    s.send("4\r");
+    ASSERT_TRUE(s.waitForText("Select type of terrain"));
+    EXPECT_NE(s.line(1).find("     4.0"), std::string::npos) << s.line(1);
+}
+
 // Runs the program without a terminal; returns its exit status and what it
 // wrote on standard error.
 int runWithoutTerminal(const char* term, std::string& err) {
