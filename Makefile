@@ -8,7 +8,7 @@ BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure run test bench test-sanitize clean
+.PHONY: all deps configure run test bench test-sanitize accuracy clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -29,6 +29,13 @@ bench: all
 	$(BUILD)/bench/model_bench
 	$(BUILD)/bench/keypress_alloc_bench
 	$(BUILD)/bench/keypress_bytes_bench
+
+# Compare the model with the ITU-R P.368 reference predictions; rewrites
+# docs/accuracy.md, docs/accuracy.svg and the accuracy section of README.md.
+# REFERENCE=path/to/file.csv compares with another copy of the reference.
+accuracy: all
+	$(BUILD)/tools/accuracy/accuracy $(if $(REFERENCE),--reference $(REFERENCE)) \
+		--report docs/accuracy.md --svg docs/accuracy.svg --readme README.md
 
 test-sanitize: deps
 	@test -f $(SAN_BUILD)/CMakeCache.txt || cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPATHCALC_SANITIZE=ON

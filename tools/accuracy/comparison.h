@@ -1,0 +1,50 @@
+// This model's field strength against reference predictions of the ITU-R
+// P.368 smooth-earth ground-wave method: reading the reference table,
+// computing the model for each row, and the statistics of the differences.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace pathcalc::accuracy {
+
+struct ReferenceRow {
+    double frequencyMHz = 0;
+    double distanceKm = 0;
+    double permittivity = 0;
+    double conductivity = 0;  // S/m
+    double fieldDbuVm = 0;    // reference field strength, dB(uV/m)
+};
+
+// Reads the reference table; on failure returns false with a message.
+bool loadReference(const std::string& path, std::vector<ReferenceRow>& rows, std::string& error);
+
+// Where a path ends relative to this model's radio horizon.
+enum class Band { Inside, OneToTwo, TwoToFive, BeyondFive };
+inline constexpr int BAND_COUNT = 4;
+const char* bandName(Band b);
+
+struct Comparison {
+    ReferenceRow ref;
+    double modelDbuVm = 0;  // this model, 1 kW, both antennas 100 % efficient
+    double horizonKm = 0;
+    bool flagged = false;   // the model capped a value
+    Band band = Band::Inside;
+    double delta() const { return modelDbuVm - ref.fieldDbuVm; }
+};
+
+// This model's field strength in dB(uV/m) for one path: R = 1 / sigma,
+// K = epsilon, 1000 W, both efficiencies 100 %.
+Comparison compareRow(const ReferenceRow& row);
+
+struct Stats {
+    int count = 0;
+    double medianAbs = 0;  // median of |model - reference|
+    double p90Abs = 0;     // 90th percentile of |model - reference| (nearest rank)
+    double meanSigned = 0; // mean of model - reference
+    int flagged = 0;
+};
+
+Stats summarize(const std::vector<Comparison>& items);
+
+}  // namespace pathcalc::accuracy
