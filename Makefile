@@ -8,7 +8,7 @@ BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure run test bench test-sanitize accuracy clean
+.PHONY: all deps configure run test bench test-sanitize accuracy screenshot clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -36,6 +36,11 @@ bench: all
 accuracy: all
 	$(BUILD)/tools/accuracy/accuracy $(if $(REFERENCE),--reference $(REFERENCE)) \
 		--report docs/accuracy.md --svg docs/accuracy.svg --readme README.md
+
+# The picture of the calculation screen in the README, drawn from the cells
+# of the real program's screen.
+screenshot: all
+	$(BUILD)/tools/screenshot/screenshot docs/calc-screen.svg
 
 test-sanitize: deps
 	@test -f $(SAN_BUILD)/CMakeCache.txt || cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPATHCALC_SANITIZE=ON

@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace pathcalc::e2e {
 namespace {
@@ -126,36 +127,81 @@ TEST(Terminal, LoneEscapeErasesTheTypedLine) {
     EXPECT_NE(s.line(1).find("     4.0"), std::string::npos) << s.line(1);
 }
 
-// Runs the program without a terminal; returns its exit status and what it
-// wrote on standard error.
-int runWithoutTerminal(const char* term, std::string& err) {
-    int pipeErr[2];
-    if (pipe(pipeErr) != 0) return -1;
+struct Output {
+    int status = -1;
+    std::string out, err;
+};
+
+// Runs the program with standard input from /dev/null and its output into
+// pipes: no terminal anywhere.
+Output runWithoutTerminal(std::vector<std::string> args, const char* term = "xterm") {
+    int outPipe[2], errPipe[2];
+    Output result;
+    if (pipe(outPipe) != 0 || pipe(errPipe) != 0) return result;
     const pid_t pid = fork();
     if (pid == 0) {
         FILE* in = std::freopen("/dev/null", "r", stdin);
         (void)in;
-        dup2(pipeErr[1], 2);
-        close(pipeErr[0]);
+        dup2(outPipe[1], 1);
+        dup2(errPipe[1], 2);
+        close(outPipe[0]);
+        close(errPipe[0]);
         if (term) setenv("TERM", term, 1);
-        execl(PATHCALC_BINARY, PATHCALC_BINARY, static_cast<char*>(nullptr));
+        std::vector<char*> argv{const_cast<char*>(PATHCALC_BINARY)};
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(PATHCALC_BINARY, argv.data());
         _exit(127);
     }
-    close(pipeErr[1]);
-    char buf[512];
-    ssize_t n;
-    while ((n = read(pipeErr[0], buf, sizeof buf)) > 0) err.append(buf, static_cast<std::size_t>(n));
-    close(pipeErr[0]);
+    close(outPipe[1]);
+    close(errPipe[1]);
+    const auto drain = [](int fd, std::string& into) {
+        char buf[512];
+        ssize_t n;
+        while ((n = read(fd, buf, sizeof buf)) > 0) into.append(buf, static_cast<std::size_t>(n));
+        close(fd);
+    };
+    drain(outPipe[0], result.out);
+    drain(errPipe[0], result.err);
     int status = 0;
     waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
 }
 
 TEST(Terminal, WithoutATerminalSaysSoAndEndsWithOne) {
-    std::string err;
-    EXPECT_EQ(runWithoutTerminal("xterm", err), 1);
-    EXPECT_NE(err.find("terminal"), std::string::npos) << err;
-    EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
+    const Output r = runWithoutTerminal({});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("terminal"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+    EXPECT_EQ(r.out, "") << "nothing drawn";
+}
+
+TEST(CommandLine, HelpVersionAndUnknownArguments) {
+    const Output help = runWithoutTerminal({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Usage: pathcalc", 0), 0u) << help.out;
+    EXPECT_EQ(help.err, "");
+    const Output version = runWithoutTerminal({"--version"}, nullptr);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("pathcalc ", 0), 0u) << version.out;
+    EXPECT_EQ(version.out.back(), '\n');
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"-x"}, {"--helpme"}, {"file"}, {"--help", "--version"}}) {
+        const Output bad = runWithoutTerminal(args);
+        EXPECT_EQ(bad.status, 2) << args[0];
+        EXPECT_EQ(bad.out, "");
+        EXPECT_NE(bad.err.find("Usage: pathcalc"), std::string::npos) << bad.err;
+    }
+}
+
+TEST(CommandLine, HelpInATerminalLeavesItAlone) {
+    SessionOptions o;
+    o.args = {"--help"};
+    Session s(PATHCALC_BINARY, o);
+    EXPECT_EQ(s.waitExit(), 0);
+    EXPECT_EQ(s.line(1).rfind("Usage: pathcalc", 0), 0u) << s.screenText();
+    expectRestored(s);
 }
 
 TEST(Terminal, UnknownTerminalTypeSaysSoAndEndsWithOne) {
