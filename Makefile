@@ -8,7 +8,7 @@ BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure run test bench test-sanitize accuracy screenshot clean
+.PHONY: all deps configure run test bench test-sanitize accuracy screenshot lint clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -65,3 +65,12 @@ fuzz:
 		$(FUZZ_BUILD)/tests/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -timeout=5 \
 			-max_len=256 -print_final_stats=1 $(FUZZ_BUILD)/corpus/$$t || exit 1; \
 	done
+
+# Style and static checks: clang-format on every source, clang-tidy with the
+# project's checks on every file the build compiles.
+.PHONY: lint
+lint: all
+	@sh tools/deps.sh --lint
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+	git ls-files '*.cpp' | grep -v '^tests/fuzz/' | \
+		xargs -P $(JOBS) -n 4 clang-tidy -p $(BUILD) --quiet

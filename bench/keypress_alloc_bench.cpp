@@ -62,7 +62,9 @@ public:
     long long presses() const { return done_; }
 
 private:
-    static pathcalc::Key key(char c) { return pathcalc::Key::character(static_cast<unsigned char>(c)); }
+    static pathcalc::Key key(char c) {
+        return pathcalc::Key::character(static_cast<unsigned char>(c));
+    }
     static inline const std::string ENTRY = "e20\r7\r1.8\r100\r10\r1\r";
     static inline const std::string COMMANDS = "2718345 6d";
     static inline const std::string LINE = "20\r";

@@ -12,7 +12,9 @@ namespace {
 
 using pathcalc::e2e::Session;
 
-bool waiting(const Session& s) { return s.cursorX() == 76 && s.cursorY() == 25 && s.line(25).find("Change data") == 1; }
+bool waiting(const Session& s) {
+    return s.cursorX() == 76 && s.cursorY() == 25 && s.line(25).find("Change data") == 1;
+}
 
 void enterExample(Session& s) {
     s.waitForText("E(nter data now)");
@@ -35,7 +37,8 @@ void keyBytes(benchmark::State& state, const std::string& key) {
         bytes += s.bytesReceived() - before;
         ++presses;
     }
-    state.counters["bytes_per_press"] = benchmark::Counter(static_cast<double>(bytes) / presses);
+    state.counters["bytes_per_press"] =
+        benchmark::Counter(static_cast<double>(bytes) / static_cast<double>(presses));
 }
 
 void BM_Key2(benchmark::State& state) { keyBytes(state, "2"); }
@@ -59,7 +62,8 @@ void BM_FullRepaint(benchmark::State& state) {
         bytes += s.bytesReceived() - before;
         ++repaints;
     }
-    state.counters["bytes_per_repaint"] = benchmark::Counter(static_cast<double>(bytes) / repaints);
+    state.counters["bytes_per_repaint"] =
+        benchmark::Counter(static_cast<double>(bytes) / static_cast<double>(repaints));
 }
 
 BENCHMARK(BM_Key2)->Iterations(20)->Unit(benchmark::kMillisecond);

@@ -77,15 +77,15 @@ void computeTraced(Working& w) {
     double FX = 0;
     if (s.KM > s.DRH) {
         const double ratio = 18000 / s.R / s.F;
-        const double KH = w.KH = RTP(s.F * 8500, -0.333) * 0.36 *
-                          RTP((s.K - 1) * (s.K - 1) + ratio * ratio, -0.25);
+        const double KH = w.KH =
+            RTP(s.F * 8500, -0.333) * 0.36 * RTP((s.K - 1) * (s.K - 1) + ratio * ratio, -0.25);
         const double KV = w.KV = KH * std::sqrt(s.K * s.K + ratio * ratio);
         const double KV2 = KV * KV;
         const double denominator = (KV2 * 4.5 + 1) + KV2 * KV2 * 1.35;
         // For a huge KV the quartic terms dominate: BETA tends to 0.75 / 1.35.
         const double BETA = w.BETA = std::isfinite(denominator)
-                                ? ((KV2 * 1.6 + 1) + KV2 * KV2 * 0.75) / denominator
-                                : 0.75 / 1.35;
+                                         ? ((KV2 * 1.6 + 1) + KV2 * KV2 * 0.75) / denominator
+                                         : 0.75 / 1.35;
         const double X = w.X = BETA * 2.2 * RTP(s.F, 0.333) * RTP(8500, -0.666) * s.KM;
         FX = (std::log(X) * 4.343 + 11) - X * 17.6;
     }
@@ -110,8 +110,8 @@ void computeTraced(Working& w) {
         s.DB = std::log(s.VIN / 50) * 8.6859;
     } else {
         const double ratio = 50 / s.VIN;
-        const double lnRatio = std::isfinite(ratio) ? std::log(ratio)
-                                                    : std::log(50.0) - std::log(s.VIN);
+        const double lnRatio =
+            std::isfinite(ratio) ? std::log(ratio) : std::log(50.0) - std::log(s.VIN);
         s.S = 9 - lnRatio * 1.4427;
     }
     s.PIN = ((s.VIN / 1000000) * (s.VIN / 1000000)) / RO;

@@ -22,7 +22,9 @@ constexpr int VALUE_COLUMN = 36;
 
 // Label lines of rows 4 to 18 (screen lines 7 to 21); empty rows are empty.
 constexpr std::string_view LABELS[19] = {
-    "", "", "",
+    "",
+    "",
+    "",
     "               Ground path distance           miles",
     "                 ..    ..     ..              wavelengths",
     "          Distance to radio horizon           kilometres",

@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -71,12 +72,15 @@ void catchSignal(int sig, void (*handler)(int), int flags) {
     sigaction(sig, &action, nullptr);
 }
 
+// terminfo answers (char*)-1 for a name that is not a string capability.
+bool isString(const char* capability) {
+    return capability != nullptr && reinterpret_cast<std::intptr_t>(capability) != -1;
+}
+
 void appendReset(const char* capability) {
-    if (capability == nullptr || capability == reinterpret_cast<const char*>(-1)) return;
-    const std::size_t n = std::strlen(capability);
-    if (resetLength + n >= sizeof resetSequence) return;
-    std::memcpy(resetSequence + resetLength, capability, n);
-    resetLength += n;
+    if (!isString(capability) || resetLength + std::strlen(capability) >= sizeof resetSequence)
+        return;
+    for (const char* c = capability; *c != '\0'; ++c) resetSequence[resetLength++] = *c;
 }
 
 long long nowMs() {
@@ -92,7 +96,7 @@ bool terminalGone() {
 
 enum class ColourMode { Sixteen, Eight, None };
 
-constexpr short ANSI[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
+constexpr short ANSI[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                            COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 class CursesTerminal final : public Terminal {
@@ -131,8 +135,10 @@ void CursesTerminal::start() {
     const bool addressable = cursor_address != nullptr && !hard_copy && !generic_type;
     del_curterm(cur_term);
     if (!addressable) {
-        std::fprintf(stderr, "pathcalc: TERM \"%s\" cannot place the cursor; a full-screen "
-                             "terminal is needed.\n", term);
+        std::fprintf(stderr,
+                     "pathcalc: TERM \"%s\" cannot place the cursor; a full-screen "
+                     "terminal is needed.\n",
+                     term);
         std::exit(1);
     }
     haveSavedModes = tcgetattr(STDIN_FILENO, &savedModes) == 0;
@@ -150,11 +156,11 @@ void CursesTerminal::start() {
     // capabilities in place stops curses from sending them later (when it
     // ends, or after a suspension).
     char leaveAlternate[64] = "";
-    if (const char* rmcup = tigetstr("rmcup"); rmcup != nullptr && rmcup != reinterpret_cast<char*>(-1))
+    if (const char* rmcup = tigetstr("rmcup"); isString(rmcup))
         std::snprintf(leaveAlternate, sizeof leaveAlternate, "%s", rmcup);
     for (const char* name : {"smcup", "rmcup", "smkx", "rmkx"}) {
         char* capability = tigetstr(name);
-        if (capability != nullptr && capability != reinterpret_cast<char*>(-1)) *capability = '\0';
+        if (isString(capability)) *capability = '\0';
     }
     refresh();
     if (leaveAlternate[0] != '\0') {
@@ -208,7 +214,8 @@ chtype CursesTerminal::attributesOf(const Cell& cell) const {
         case ColourMode::Sixteen:
             return a | COLOR_PAIR(1 + cell.fg * 8 + cell.bg);
         case ColourMode::Eight:
-            return a | COLOR_PAIR((cell.fg & 7) * 8 + cell.bg) | ((cell.fg & 8) ? A_BOLD : A_NORMAL);
+            return a | COLOR_PAIR((cell.fg & 7) * 8 + cell.bg) |
+                   ((cell.fg & 8) ? A_BOLD : A_NORMAL);
         case ColourMode::None:
             return a | ((cell.fg & 8) ? A_BOLD : A_NORMAL) | (cell.bg != 0 ? A_REVERSE : A_NORMAL);
     }
@@ -274,9 +281,12 @@ Key CursesTerminal::readKey(const Screen& screen) {
             continue;
         }
         int code = c;
-        if (c == KEY_BACKSPACE) code = 8;
-        else if (c == KEY_ENTER) code = '\r';
-        else if (c >= KEY_MIN) code = KeyDecoder::SPECIAL;
+        if (c == KEY_BACKSPACE)
+            code = 8;
+        else if (c == KEY_ENTER)
+            code = '\r';
+        else if (c >= KEY_MIN)
+            code = KeyDecoder::SPECIAL;
         const auto key = decoder_.feed(code);
         if (key && !tooSmall_) return *key;
     }

@@ -126,7 +126,8 @@ bool parseInteger(std::string_view t, std::int32_t& value) {
             if (magnitude > 2147483647) return false;
         }
     }
-    value = static_cast<std::int32_t>(static_cast<std::uint32_t>(negative ? -magnitude : magnitude));
+    value =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(negative ? -magnitude : magnitude));
     return true;
 }
 

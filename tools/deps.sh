@@ -3,9 +3,10 @@
 # installs them when run as root, otherwise prints the line to run and fails.
 set -eu
 packages="cmake make g++ pkg-config libncurses-dev libgtest-dev libbenchmark-dev libvterm-dev"
-if [ "${1:-}" = "--fuzz" ]; then
-    packages="$packages clang libclang-rt-dev"
-fi
+case "${1:-}" in
+    --fuzz) packages="$packages clang libclang-rt-dev" ;;
+    --lint) packages="$packages clang-format clang-tidy" ;;
+esac
 missing=""
 for p in $packages; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -26,7 +26,8 @@ struct Inputs {
 
 // Text of line y, columns x1..x2.
 std::string cols(const Session& s, int y, int x1, int x2) {
-    return s.line(y).substr(static_cast<std::size_t>(x1 - 1), static_cast<std::size_t>(x2 - x1 + 1));
+    return s.line(y).substr(static_cast<std::size_t>(x1 - 1),
+                            static_cast<std::size_t>(x2 - x1 + 1));
 }
 
 bool waitingForCommand(const Session& s) {
@@ -38,7 +39,8 @@ void enter(Session& s, const Inputs& in) {
     ASSERT_TRUE(s.waitForText("E(nter data now)"));
     s.send("e");
     ASSERT_TRUE(s.waitForText("Enter ground path length"));
-    s.send(in.km + "\r" + in.terrain + "\r" + in.f + "\r" + in.pt + "\r" + in.et + "\r" + in.er + "\r");
+    s.send(in.km + "\r" + in.terrain + "\r" + in.f + "\r" + in.pt + "\r" + in.et + "\r" + in.er +
+           "\r");
     ASSERT_TRUE(s.waitFor([&] { return waitingForCommand(s); })) << s.screenText();
     s.settle(30);
 }
@@ -82,10 +84,10 @@ Golden example1() {
         KEY_HELP_25,
     };
     g.colours = {
-        {1, 3, 1, 80, 11, 1},   {1, 3, 28, 41, 10, 1},  {1, 3, 71, 79, 10, 1},
-        {4, 4, 1, 80, 7, 0},    {5, 5, 1, 80, 10, 4},   {5, 5, 1, 10, 11, 4},
-        {6, 22, 1, 80, 7, 0},   {7, 17, 36, 44, 14, 0}, {18, 20, 36, 69, 14, 0},
-        {21, 21, 36, 62, 14, 0}, {23, 24, 1, 80, 7, 1}, {25, 25, 1, 80, 10, 4},
+        {1, 3, 1, 80, 11, 1},    {1, 3, 28, 41, 10, 1},  {1, 3, 71, 79, 10, 1},
+        {4, 4, 1, 80, 7, 0},     {5, 5, 1, 80, 10, 4},   {5, 5, 1, 10, 11, 4},
+        {6, 22, 1, 80, 7, 0},    {7, 17, 36, 44, 14, 0}, {18, 20, 36, 69, 14, 0},
+        {21, 21, 36, 62, 14, 0}, {23, 24, 1, 80, 7, 1},  {25, 25, 1, 80, 10, 4},
     };
     g.cursorX = 76;
     g.cursorY = 25;
@@ -104,7 +106,8 @@ TEST(CalcScreen, TypicalRunStepByStep) {
     s.send("E");
     ASSERT_TRUE(s.waitForText("Enter ground path length"));
     // The panels stand with their labels and no values.
-    EXPECT_EQ(s.line(1), padded(" D. Ground path, kilometres              P. Tx power output, watts ..."));
+    EXPECT_EQ(s.line(1),
+              padded(" D. Ground path, kilometres              P. Tx power output, watts ..."));
     EXPECT_EQ(s.line(7), padded("               Ground path distance           miles"));
     EXPECT_EQ(s.line(5), padded(" Terrain:"));
     EXPECT_EQ(s.line(24), padded(" 1 mile = 1.609 kilometres.    1 Km = 0.6214 miles."));
@@ -148,8 +151,11 @@ TEST(CalcScreen, TypicalRunStepByStep) {
     ASSERT_TRUE(s.waitForText("E(nter data now)"));
     s.send("e");
     ASSERT_TRUE(s.waitForText("Enter ground path length"));
-    EXPECT_EQ(s.line(1), padded(" D. Ground path, kilometres              P. Tx power output, watts ..."));
-    EXPECT_EQ(s.line(20), padded("      50-ohm matched receiver input                                  S9 = 50uV"));
+    EXPECT_EQ(s.line(1),
+              padded(" D. Ground path, kilometres              P. Tx power output, watts ..."));
+    EXPECT_EQ(
+        s.line(20),
+        padded("      50-ohm matched receiver input                                  S9 = 50uV"));
     s.send("20\r7\r1.8\r100\r10\r1\r");
     ASSERT_TRUE(s.waitFor([&] { return waitingForCommand(s); }));
     s.settle(30);
@@ -177,16 +183,50 @@ TEST(CalcScreen, CommandKeysStepAndWrap) {
         {EXAMPLE_1, {"3"}, 1, 28, 35, "    19.8", "3 lowers KM by 1 %"},
         {EXAMPLE_1, {"6"}, 1, 71, 79, "    105.0", "6 raises PT by 5 %"},
         {EXAMPLE_1, {"5", "6"}, 1, 71, 79, "    100.0", "5 then 6 come back"},
-        {{"20", "7", "0.001", "100", "10", "1"}, {"1"}, 3, 28, 35, "   0.001", "F stays at its floor"},
-        {{"19900", "7", "1.8", "100", "10", "1"}, {"4"}, 1, 28, 35, " 20000.0", "KM capped at 20000"},
-        {{"19900", "7", "1.8", "100", "10", "1"}, {"4", "4"}, 1, 28, 35, " 20000.0", "and stays there"},
+        {{"20", "7", "0.001", "100", "10", "1"},
+         {"1"},
+         3,
+         28,
+         35,
+         "   0.001",
+         "F stays at its floor"},
+        {{"19900", "7", "1.8", "100", "10", "1"},
+         {"4"},
+         1,
+         28,
+         35,
+         " 20000.0",
+         "KM capped at 20000"},
+        {{"19900", "7", "1.8", "100", "10", "1"},
+         {"4", "4"},
+         1,
+         28,
+         35,
+         " 20000.0",
+         "and stays there"},
         {{"0.1", "7", "1.8", "100", "10", "1"}, {"3"}, 1, 28, 35, "     0.1", "KM floor"},
         {{"20", "7", "1.8", "1000000", "10", "1"}, {"6"}, 1, 71, 79, "1000000.0", "PT ceiling"},
         {{"20", "7", "1.8", "0.1", "10", "1"}, {"5"}, 1, 71, 79, "      0.1", "PT floor"},
         {EXAMPLE_1, {"7"}, 2, 28, 35, "       6", "7 steps the terrain down"},
-        {{"20", "1", "1.8", "100", "10", "1"}, {"7"}, 2, 28, 35, "      18", "7 wraps from 1 to 18"},
-        {{"20", "18", "1.8", "100", "10", "1"}, {"8"}, 2, 28, 35, "       1", "8 wraps from 18 to 1"},
-        {{"20", "1", "1.8", "100", "10", "1"}, {"7"}, 5, 1, 79,
+        {{"20", "1", "1.8", "100", "10", "1"},
+         {"7"},
+         2,
+         28,
+         35,
+         "      18",
+         "7 wraps from 1 to 18"},
+        {{"20", "18", "1.8", "100", "10", "1"},
+         {"8"},
+         2,
+         28,
+         35,
+         "       1",
+         "8 wraps from 18 to 1"},
+        {{"20", "1", "1.8", "100", "10", "1"},
+         {"7"},
+         5,
+         1,
+         79,
          " Terrain: Unpolluted deep fresh water lakes, weeds, fish, birds.   R=1000  K=80",
          "the terrain line follows"},
     };
@@ -214,9 +254,9 @@ TEST(CalcScreen, KeysOutsideTheSetDoNothing) {
     enter(s, EXAMPLE_1);
     const std::string before = s.screenText();
     const std::size_t bytes = s.bytesReceived();
-    for (const char* k : {"x", "X", "9", "0", "\r", "\x1b", "e", "n", "\x1b[A", "\x1b[B", "\x1bOB",
-                          "\x1bOP", "\x1bOQ", "\x1b[1;5D", "\x1b[2~", "\x1b[15~", "\x1b[[A",
-                          "\x1bOq", "\x1b" "2"}) {
+    for (const char* k :
+         {"x", "X", "9", "0", "\r", "\x1b", "e", "n", "\x1b[A", "\x1b[B", "\x1bOB", "\x1bOP",
+          "\x1bOQ", "\x1b[1;5D", "\x1b[2~", "\x1b[15~", "\x1b[[A", "\x1bOq", "\x1b\x32"}) {
         s.send(k);
         s.settle(40);
     }
@@ -243,8 +283,12 @@ TEST(CalcScreen, LowerCaseLettersOpenTheirPrompts) {
         SCOPED_TRACE(row.key);
         s.send(row.key);
         ASSERT_TRUE(s.waitFor([&] { return s.line(25) == padded(row.prompt); })) << s.screenText();
-        s.send(row.key[0] == 'g' ? "7\r" : row.key[0] == 'd' ? "20\r" : row.key[0] == 'f' ? "1.8\r"
-               : row.key[0] == 'p' ? "100\r" : row.key[0] == 't' ? "10\r" : "1\r");
+        s.send(row.key[0] == 'g'   ? "7\r"
+               : row.key[0] == 'd' ? "20\r"
+               : row.key[0] == 'f' ? "1.8\r"
+               : row.key[0] == 'p' ? "100\r"
+               : row.key[0] == 't' ? "10\r"
+                                   : "1\r");
         ASSERT_TRUE(s.waitFor([&] { return waitingForCommand(s); }));
     }
     s.settle(30);
@@ -254,8 +298,9 @@ TEST(CalcScreen, LowerCaseLettersOpenTheirPrompts) {
 TEST(CalcScreen, OverflowWarningBlinksAndGoes) {
     Session s(PATHCALC_BINARY);
     enter(s, {"2000", "2", "30", "100", "10", "1"});
-    EXPECT_EQ(s.line(22),
-              padded(" NUMERICAL OVERFLOW. RESULTS INVALID. REDUCE FREQ, PATH LENGTH OR GROUND LOSS."));
+    EXPECT_EQ(
+        s.line(22),
+        padded(" NUMERICAL OVERFLOW. RESULTS INVALID. REDUCE FREQ, PATH LENGTH OR GROUND LOSS."));
     const ShownCell warning = s.cell(2, 22);
     EXPECT_EQ(warning.fg, 13);
     EXPECT_TRUE(warning.blink);
@@ -299,7 +344,8 @@ TEST(CalcScreen, ShorterTextsLeaveNothingBehind) {
 // Every line keeps its place and every value is a printable number.
 void expectSaneScreen(const Session& s) {
     const std::string text = s.screenText();
-    for (const char* bad : {"nan", "NAN", "inf", "INF"}) EXPECT_EQ(text.find(bad), std::string::npos) << text;
+    for (const char* bad : {"nan", "NAN", "inf", "INF"})
+        EXPECT_EQ(text.find(bad), std::string::npos) << text;
     EXPECT_EQ(cols(s, 1, 1, 27), " D. Ground path, kilometres");
     EXPECT_EQ(cols(s, 3, 42, 70), "R. Rx antenna effncy, percent");
     EXPECT_EQ(cols(s, 5, 1, 10), " Terrain: ");

@@ -22,7 +22,7 @@ struct Span {
 struct Golden {
     std::array<std::string, 25> lines;  // shorter lines are padded with blanks
     std::vector<Span> colours;
-    int cursorX = 0, cursorY = 0;       // 0: not checked
+    int cursorX = 0, cursorY = 0;  // 0: not checked
 };
 
 inline std::string padded(std::string s) {
@@ -42,12 +42,12 @@ inline void expectScreen(const Session& s, const Golden& g) {
                 if (y >= sp.y1 && y <= sp.y2 && x >= sp.x1 && x <= sp.x2) want = &sp;
             if (!want) continue;
             const ShownCell c = s.cell(x, y);
-            const bool ok = c.bg == want->bg &&
-                            (c.ch == ' ' || (c.fg == want->fg && c.blink == want->blink));
+            const bool ok =
+                c.bg == want->bg && (c.ch == ' ' || (c.fg == want->fg && c.blink == want->blink));
             if (!ok && ++wrongColours <= 5) {
                 ADD_FAILURE() << "colours at column " << x << ", line " << y << " ('" << c.ch
-                              << "'): text " << c.fg << (c.blink ? " blinking" : "")
-                              << " on " << c.bg << ", expected " << want->fg
+                              << "'): text " << c.fg << (c.blink ? " blinking" : "") << " on "
+                              << c.bg << ", expected " << want->fg
                               << (want->blink ? " blinking" : "") << " on " << want->bg;
             }
         }

@@ -99,4 +99,3 @@ inline constexpr std::string_view CTRL_C = "\x03";
 }  // namespace keys
 
 }  // namespace pathcalc::e2e
-

@@ -44,8 +44,8 @@ Golden introduction() {
         "",
         INTRO_PROMPT,
     };
-    g.colours = {{1, 1, 1, 80, 10, 4}, {2, 4, 1, 80, 14, 1}, {5, 24, 1, 80, 11, 0},
-                 {25, 25, 1, 80, 10, 4}};
+    g.colours = {
+        {1, 1, 1, 80, 10, 4}, {2, 4, 1, 80, 14, 1}, {5, 24, 1, 80, 11, 0}, {25, 25, 1, 80, 10, 4}};
     g.cursorX = 45;
     g.cursorY = 25;
     return g;
@@ -190,7 +190,7 @@ void goTo(Session& s, int n) {
     for (int p = 1; p <= n; ++p) {
         s.send(p == 1 ? "n" : "N");
         ASSERT_TRUE(s.waitFor([&] { return showsPage(s, p); })) << "page " << p << "\n"
-                                                                 << s.screenText();
+                                                                << s.screenText();
     }
     s.settle(50);
 }
@@ -228,9 +228,9 @@ TEST(HelpScreens, NotesPagesGolden) {
 // the screens accept (ESC O N, ESC [ E ...).
 const std::vector<std::string>& ignoredEverywhere() {
     static const std::vector<std::string> keys = {
-        "x", "1", "\r", " ", "\x1b", "\x1b[A", "\x1b[B", "\x1bOP", "\x1bOQ", "\x1b[15~",
-        "\x1b[1;5C", "\x1bON", "\x1bOE", "\x1b[E", "\x1bOB", "\x1b[1;2Q", "\x1b" "e",
-        "\x1b" "n", "\x1b[[E", "\x1bOq"};
+        "x",      "1",         "\r",       " ",         "\x1b",    "\x1b[A", "\x1b[B",
+        "\x1bOP", "\x1bOQ",    "\x1b[15~", "\x1b[1;5C", "\x1bON",  "\x1bOE", "\x1b[E",
+        "\x1bOB", "\x1b[1;2Q", "\x1b\x65", "\x1b\x6e",  "\x1b[[E", "\x1bOq"};
     return keys;
 }
 
@@ -240,11 +240,8 @@ TEST(HelpScreens, IgnoredKeysChangeNothing) {
         std::vector<std::string> alsoIgnored;  // letters accepted elsewhere
     };
     const ScreenKeys table[] = {
-        {0, {"b", "B", "d"}},
-        {1, {"e", "E", "b", "B"}},
-        {2, {"e", "E", "b"}},
-        {3, {"E", "B"}},
-        {4, {"n", "N"}},
+        {0, {"b", "B", "d"}}, {1, {"e", "E", "b", "B"}}, {2, {"e", "E", "b"}},
+        {3, {"E", "B"}},      {4, {"n", "N"}},
     };
     for (const ScreenKeys& row : table) {
         SCOPED_TRACE("page " + std::to_string(row.page));

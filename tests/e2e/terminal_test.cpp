@@ -42,7 +42,9 @@ TEST(Terminal, ColoursForEachTerminalType) {
         Session s(PATHCALC_BINARY, o);
         ASSERT_TRUE(s.waitFor([&] { return introShown(s); })) << s.screenText();
         s.settle(50);
-        EXPECT_EQ(s.line(3), padded("     GROUNDWAVE PROPAGATION vs PATHLENGTH & FREQUENCY FOR VARIOUS TERRAINS"));
+        EXPECT_EQ(
+            s.line(3),
+            padded("     GROUNDWAVE PROPAGATION vs PATHLENGTH & FREQUENCY FOR VARIOUS TERRAINS"));
         if (row.colours) {
             // Light green on red, yellow on blue, light cyan on black: bright
             // colours arrive as bright colours or as bold.

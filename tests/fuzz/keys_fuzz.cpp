@@ -17,17 +17,17 @@ using pathcalc::Key;
 using pathcalc::KeyDecoder;
 
 const char* const SEQUENCES[] = {
-    "\x1b[A",     "\x1b[B",    "\x1b[C",    "\x1b[D",     "\x1bOA",    "\x1bOB",
-    "\x1bOP",     "\x1bOQ",    "\x1bOR",    "\x1bOS",     "\x1b[11~",  "\x1b[24~",
-    "\x1b[1;5A",  "\x1b[1;2P", "\x1b[3;3~", "\x1b[[A",    "\x1b[[E",   "\x1bOq",
-    "\x1bOM",     "\x1b[H",    "\x1b[F",    "\x1bO2P",    "\x1b[200~", "\x1b[<0;3;4M",
+    "\x1b[A",    "\x1b[B",    "\x1b[C",    "\x1b[D",  "\x1bOA",    "\x1bOB",
+    "\x1bOP",    "\x1bOQ",    "\x1bOR",    "\x1bOS",  "\x1b[11~",  "\x1b[24~",
+    "\x1b[1;5A", "\x1b[1;2P", "\x1b[3;3~", "\x1b[[A", "\x1b[[E",   "\x1bOq",
+    "\x1bOM",    "\x1b[H",    "\x1b[F",    "\x1bO2P", "\x1b[200~", "\x1b[<0;3;4M",
 };
 
 void randomStream(const std::uint8_t* data, std::size_t size) {
     KeyDecoder decoder;
     for (std::size_t i = 0; i < size; ++i) {
         const bool midSequence = decoder.pending() && !decoder.afterEscape();
-        const std::optional<Key> key = data[i] == 0 ? decoder.paused()
+        const std::optional<Key> key = data[i] == 0      ? decoder.paused()
                                        : data[i] == 0xFF ? decoder.feed(KeyDecoder::SPECIAL)
                                                          : decoder.feed(data[i]);
         if (midSequence && key && key->kind == Key::Kind::Char) std::abort();

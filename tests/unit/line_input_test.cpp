@@ -27,7 +27,9 @@ protected:
 TEST_F(LineInput, EnterScrollsTheOneLineRegionBlank) {
     term.type("12.6");
     term.press(Key::special());  // ignored while typing
-    term.type("\x7f" "5\r");
+    term.type(
+        "\x7f"
+        "5\r");
     double v = 0;
     ASSERT_TRUE(READREAL(v));
     EXPECT_EQ(v, 12.5);
@@ -58,7 +60,9 @@ TEST_F(LineInput, BackspaceErasesTheLastEscapeErasesAll) {
     }
     EXPECT_EQ(prompt().substr(14, 4), "12  ");
     clearTypedLine();
-    term.type("99\x1b" "7\r");
+    term.type(
+        "99\x1b"
+        "7\r");
     std::int32_t n = 0;
     ASSERT_TRUE(READINT(n));
     EXPECT_EQ(n, 7);
@@ -102,7 +106,9 @@ TEST_F(LineInput, AtMost126CharactersAreKept) {
 }
 
 TEST_F(LineInput, ControlCharactersAreNotTyped) {
-    term.type(std::string("\t4\x01" "2\r"));
+    term.type(
+        std::string("\t4\x01"
+                    "2\r"));
     double v = 0;
     ASSERT_TRUE(READREAL(v));
     EXPECT_EQ(v, 42);

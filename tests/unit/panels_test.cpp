@@ -1,10 +1,10 @@
 // The input and results panels on the in-memory screen: labels, fields,
 // unit choices at their boundaries, the S-meter reading, the overflow line,
 // the entry prompts with their limits, and values that get shorter.
+#include "screens/panels.h"
 #include "model/state.h"
 #include "model/terrain.h"
 #include "screens/console.h"
-#include "screens/panels.h"
 #include "screens/regions.h"
 #include "tests/unit/scripted_terminal.h"
 
@@ -23,7 +23,7 @@ std::string cols(int y, int x1, int x2) {
                                       static_cast<std::size_t>(x2 - x1 + 1));
 }
 
-std::string rtrim(std::string s) { return s.substr(0, s.find_last_not_of(' ') + 1); }
+std::string rtrim(const std::string& s) { return s.substr(0, s.find_last_not_of(' ') + 1); }
 
 class Panels : public ::testing::Test {
 protected:
@@ -80,7 +80,8 @@ struct UnitCase {
 TEST_F(Panels, UnitsAndTheirBoundaries) {
     const UnitCase table[] = {
         {1000, 1, 1000, "     1.00  milli-volts per metre", "  1000.00  milli-watts",
-         "  1000.00  micro-volts", "boundaries: field takes the larger unit, the others the smaller"},
+         "  1000.00  micro-volts",
+         "boundaries: field takes the larger unit, the others the smaller"},
         {1000000, 1e-3, 1000000, "     1.00  volts per metre", "  1000.00  micro-watts",
          "  1000.00  milli-volts", "the next boundaries"},
         {999.99, 1e-9, 50, "   999.99  micro-volts per metre", "  1000.00  pico-watts",
@@ -150,7 +151,8 @@ TEST_F(Panels, LongValueShortenedLeavesNoStaleDigits) {
     EXPECT_EQ(CONSOLE.at(1, 9).ch, ' ');  // nothing wrapped onto the next line
     CS.LAMBDA = 166.66666666666666;
     DISPLAYRESULTS();
-    EXPECT_EQ(row(5), std::string("                 ..    ..     ..   ") + "    120.0" + "  wavelengths");
+    EXPECT_EQ(row(5),
+              std::string("                 ..    ..     ..   ") + "    120.0" + "  wavelengths");
     CS.VIN = 5e12;  // 5,000,000 volts: ten characters
     DISPLAYRESULTS();
     EXPECT_EQ(rtrim(cols(20, 36, 69)), "5000000.00  volts");
@@ -185,7 +187,7 @@ TEST_F(Panels, TerrainLineInItsTwoColours) {
 struct EntryCase {
     void (*enter)();
     const char* typed;
-    int line, x1, x2;       // where the echo lands
+    int line, x1, x2;  // where the echo lands
     const char* shown;
     const char* why;
 };
@@ -274,7 +276,7 @@ TEST_F(Panels, NumbersLeftOnTheLineAnswerTheNextPrompts) {
     EXPECT_EQ(CS.N, 7);
     EXPECT_EQ(CS.R, 150);
     EXPECT_EQ(cols(5, 1, 20), " Terrain: Flat, mars");  // written at once
-    ENTERF();  // 1.8 is still waiting on the line
+    ENTERF();                                           // 1.8 is still waiting on the line
     EXPECT_EQ(CS.F, 1.8);
 }
 

@@ -1,9 +1,9 @@
 // The in-memory console: windows, clearing, wrap and scroll, colours, and
 // numbers written in fields.
+#include "screens/screen.h"
 #include "screens/console.h"
 #include "screens/format.h"
 #include "screens/regions.h"
-#include "screens/screen.h"
 
 #include <gtest/gtest.h>
 
@@ -51,8 +51,8 @@ TEST(Screen, WindowsOutsideTheScreenOrEmptyAreIgnored) {
         const char* why;
     };
     const Bad bad[] = {
-        {0, 1, 80, 25, "left of the screen"},   {1, 0, 80, 25, "above the screen"},
-        {1, 1, 81, 25, "right of the screen"},  {1, 1, 80, 26, "below the screen"},
+        {0, 1, 80, 25, "left of the screen"},       {1, 0, 80, 25, "above the screen"},
+        {1, 1, 81, 25, "right of the screen"},      {1, 1, 80, 26, "below the screen"},
         {10, 1, 9, 25, "empty: right before left"}, {1, 10, 80, 9, "empty: bottom above top"},
     };
     for (const Bad& b : bad) {
@@ -125,7 +125,7 @@ TEST(Screen, LineEndOnTheLastLineScrollsUpInTheCurrentColours) {
 
 TEST(Screen, TextColourWithBlink) {
     Screen s;
-    s.textColor(141);  // blinking light magenta
+    s.textColor(141);         // blinking light magenta
     s.textBackground(8 + 4);  // backgrounds are 0..7: 12 is red
     s.write("!");
     EXPECT_EQ(s.at(1, 1), (Cell{'!', 13, 4, true}));
@@ -201,8 +201,9 @@ TEST(Format, IntegersAndExtremes) {
         long long v;
         const char* shown;
     };
-    for (const IntCase& c : {IntCase{0, "0"}, IntCase{-1, "-1"}, IntCase{2147483647, "2147483647"},
-                             IntCase{std::numeric_limits<long long>::min(), "-9223372036854775808"}}) {
+    for (const IntCase& c :
+         {IntCase{0, "0"}, IntCase{-1, "-1"}, IntCase{2147483647, "2147483647"},
+          IntCase{std::numeric_limits<long long>::min(), "-9223372036854775808"}}) {
         EXPECT_EQ(std::string(buf, static_cast<std::size_t>(formatInteger(buf, c.v))), c.shown);
     }
     // The largest value in fixed form fills its buffer without overflowing it.
@@ -235,7 +236,7 @@ TEST(Regions, OpeningSetsWindowColoursAndClearsAsTheyShould) {
         void (*open)();
         int top, bottom, fg, bg;
     };
-    const Region cleared[] = {{W1, 1, 24, 11, 0}, {W2, 2, 4, 14, 1}, {W5, 5, 5, 11, 4},
+    const Region cleared[] = {{W1, 1, 24, 11, 0}, {W2, 2, 4, 14, 1},  {W5, 5, 5, 11, 4},
                               {W6, 1, 1, 10, 4},  {W7, 2, 24, 11, 0}, {W8, 1, 1, 10, 0}};
     for (const Region& r : cleared) {
         CONSOLE.reset();

@@ -30,11 +30,16 @@ struct Ground {
 
 // The grounds of the reference set, wettest first.
 const Ground GROUNDS[] = {
-    {70, 5, "sea water, average salinity"}, {80, 1, "sea water, low salinity"},
-    {80, 0.003, "fresh water"},             {40, 0.03, "land"},
-    {30, 0.01, "wet ground"},               {22, 0.003, "land"},
-    {15, 0.001, "medium dry ground"},       {7, 0.0003, "dry ground"},
-    {3, 0.0001, "very dry ground"},         {3, 3e-5, "fresh water ice, -1 C"},
+    {70, 5, "sea water, average salinity"},
+    {80, 1, "sea water, low salinity"},
+    {80, 0.003, "fresh water"},
+    {40, 0.03, "land"},
+    {30, 0.01, "wet ground"},
+    {22, 0.003, "land"},
+    {15, 0.001, "medium dry ground"},
+    {7, 0.0003, "dry ground"},
+    {3, 0.0001, "very dry ground"},
+    {3, 3e-5, "fresh water ice, -1 C"},
     {3, 1e-5, "fresh water ice, -10 C"},
 };
 
@@ -59,8 +64,8 @@ std::string fmt(const char* format, double v) {
 std::string cell(const Stats& s) {
     if (s.count == 0) return "–";
     const double mean = std::fabs(s.meanSigned) < 0.05 ? 0.0 : s.meanSigned;  // no "-0.0"
-    return fmt("%.1f", s.medianAbs) + " / " + fmt("%.1f", s.p90Abs) + " / " +
-           fmt("%+.1f", mean) + " (" + std::to_string(s.count) + ")";
+    return fmt("%.1f", s.medianAbs) + " / " + fmt("%.1f", s.p90Abs) + " / " + fmt("%+.1f", mean) +
+           " (" + std::to_string(s.count) + ")";
 }
 
 // The table: one row per ground, one column per band, and all grounds.
@@ -110,11 +115,12 @@ std::string table(const std::vector<Comparison>& all) {
 std::string advice(const std::vector<Comparison>& all) {
     std::vector<Comparison> byBand[BAND_COUNT];
     for (const Comparison& c : all) byBand[static_cast<int>(c.band)].push_back(c);
-    const Stats in = summarize(byBand[0]), near = summarize(byBand[1]),
-                mid = summarize(byBand[2]), far = summarize(byBand[3]);
+    const Stats in = summarize(byBand[0]), near = summarize(byBand[1]), mid = summarize(byBand[2]),
+                far = summarize(byBand[3]);
     // The closest and the loosest ground inside the horizon.
     std::map<std::pair<double, double>, std::vector<Comparison>> inside;
-    for (const Comparison& c : byBand[0]) inside[{c.ref.permittivity, c.ref.conductivity}].push_back(c);
+    for (const Comparison& c : byBand[0])
+        inside[{c.ref.permittivity, c.ref.conductivity}].push_back(c);
     std::pair<double, double> best{}, worst{};
     double bestP90 = 1e300, worstP90 = -1;
     for (const auto& [key, items] : inside) {
@@ -135,10 +141,11 @@ std::string advice(const std::vector<Comparison>& all) {
         << fmt("%.1f", near.p90Abs) << " dB); from two to five it reads "
         << fmt("%.1f", std::fabs(mid.meanSigned)) << " dB "
         << (mid.meanSigned >= 0 ? "high" : "low") << " on average (90 % within "
-        << fmt("%.1f", mid.p90Abs) << " dB), the more so the drier the ground. Beyond five horizons the prediction "
+        << fmt("%.1f", mid.p90Abs)
+        << " dB), the more so the drier the ground. Beyond five horizons the prediction "
         << "departs completely (median " << fmt("%.0f", far.medianAbs) << " dB, reading "
-        << (far.meanSigned >= 0 ? "far too strong" : "far too weak") << "; "
-        << far.flagged << " of these " << far.count
+        << (far.meanSigned >= 0 ? "far too strong" : "far too weak") << "; " << far.flagged
+        << " of these " << far.count
         << " paths raise the overflow warning): there, take the figure as a rough upper "
            "bound at best, and remember that sky-wave may dominate anyway.\n";
     return out.str();
@@ -259,10 +266,14 @@ int main(int argc, char** argv) {
     std::string reference = PATHCALC_REFERENCE_CSV, report, svgPath, readme;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (i + 1 < argc && a == "--reference") reference = argv[++i];
-        else if (i + 1 < argc && a == "--report") report = argv[++i];
-        else if (i + 1 < argc && a == "--svg") svgPath = argv[++i];
-        else if (i + 1 < argc && a == "--readme") readme = argv[++i];
+        if (i + 1 < argc && a == "--reference")
+            reference = argv[++i];
+        else if (i + 1 < argc && a == "--report")
+            report = argv[++i];
+        else if (i + 1 < argc && a == "--svg")
+            svgPath = argv[++i];
+        else if (i + 1 < argc && a == "--readme")
+            readme = argv[++i];
         else {
             std::cerr << "usage: accuracy [--reference FILE] [--report FILE] [--svg FILE] "
                          "[--readme FILE]\n";
@@ -276,6 +287,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<Comparison> all;
+    all.reserve(rows.size());
     for (const ReferenceRow& r : rows) all.push_back(compareRow(r));
 
     std::ostringstream section;
@@ -286,11 +298,13 @@ int main(int argc, char** argv) {
                "shows its overflow warning. "
             << rows.size() << " reference paths, 1 kW from a short vertical, both antennas at "
             << "ground level.\n\n"
-            << table(all) << "\n" << advice(all) << "\n"
+            << table(all) << "\n"
+            << advice(all) << "\n"
             << "![Field strength against distance, this model and ITU-R P.368]"
                "(docs/accuracy.svg)\n";
     std::cout << section.str();
-    if (!report.empty() && !writeFile(report, "# Accuracy against ITU-R P.368\n\n" + section.str())) {
+    if (!report.empty() &&
+        !writeFile(report, "# Accuracy against ITU-R P.368\n\n" + section.str())) {
         std::cerr << "accuracy: cannot write " << report << "\n";
         return 1;
     }

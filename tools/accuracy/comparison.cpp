@@ -50,7 +50,8 @@ bool loadReference(const std::string& path, std::vector<ReferenceRow>& rows, std
     const int f = column("f__mhz"), d = column("d__km"), eps = column("epsilon"),
               sigma = column("sigma"), e = column("E_dBuVm"), pol = column("pol");
     if (f < 0 || d < 0 || eps < 0 || sigma < 0 || e < 0) {
-        error = "the reference file " + path + " lacks one of the columns "
+        error = "the reference file " + path +
+                " lacks one of the columns "
                 "f__mhz, d__km, epsilon, sigma, E_dBuVm";
         return false;
     }
@@ -78,10 +79,14 @@ bool loadReference(const std::string& path, std::vector<ReferenceRow>& rows, std
 
 const char* bandName(Band b) {
     switch (b) {
-        case Band::Inside: return "inside the horizon";
-        case Band::OneToTwo: return "1 to 2 horizons";
-        case Band::TwoToFive: return "2 to 5 horizons";
-        case Band::BeyondFive: return "beyond 5 horizons";
+        case Band::Inside:
+            return "inside the horizon";
+        case Band::OneToTwo:
+            return "1 to 2 horizons";
+        case Band::TwoToFive:
+            return "2 to 5 horizons";
+        case Band::BeyondFive:
+            return "beyond 5 horizons";
     }
     return "";
 }

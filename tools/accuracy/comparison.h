@@ -28,7 +28,7 @@ struct Comparison {
     ReferenceRow ref;
     double modelDbuVm = 0;  // this model, 1 kW, both antennas 100 % efficient
     double horizonKm = 0;
-    bool flagged = false;   // the model capped a value
+    bool flagged = false;  // the model capped a value
     Band band = Band::Inside;
     double delta() const { return modelDbuVm - ref.fieldDbuVm; }
 };
@@ -39,9 +39,9 @@ Comparison compareRow(const ReferenceRow& row);
 
 struct Stats {
     int count = 0;
-    double medianAbs = 0;  // median of |model - reference|
-    double p90Abs = 0;     // 90th percentile of |model - reference| (nearest rank)
-    double meanSigned = 0; // mean of model - reference
+    double medianAbs = 0;   // median of |model - reference|
+    double p90Abs = 0;      // 90th percentile of |model - reference| (nearest rank)
+    double meanSigned = 0;  // mean of model - reference
     int flagged = 0;
 };
 

@@ -22,11 +22,16 @@ constexpr int CELL_W = 9, CELL_H = 18;
 
 std::string escaped(char c) {
     switch (c) {
-        case '&': return "&amp;";
-        case '<': return "&lt;";
-        case '>': return "&gt;";
-        case '"': return "&quot;";
-        default: return std::string(1, c);
+        case '&':
+            return "&amp;";
+        case '<':
+            return "&lt;";
+        case '>':
+            return "&gt;";
+        case '"':
+            return "&quot;";
+        default:
+            return std::string(1, c);
     }
 }
 
