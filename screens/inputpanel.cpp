@@ -74,6 +74,15 @@ void finishLeftField(int line) {
     }
 }
 
+// Either antenna efficiency: the same limits, fields one above the other.
+void enterEfficiency(std::string_view prompt, double& efficiency, int line) {
+    efficiency = askReal({"", "", prompt});
+    efficiency = std::clamp(efficiency, 0.0001, 100.0);
+    W3();
+    GOTOXY(71, line);
+    WRITEREAL(efficiency, 9, 4);
+}
+
 }  // namespace
 
 void INPUTSCREEN() {
@@ -144,19 +153,11 @@ void ENTERWATTS() {
 }
 
 void ENTERTEFF() {
-    CS.ET = askReal({"", "", " Enter transmitting antenna efficiency, percent ....   "});
-    CS.ET = std::clamp(CS.ET, 0.0001, 100.0);
-    W3();
-    GOTOXY(71, 2);
-    WRITEREAL(CS.ET, 9, 4);
+    enterEfficiency(" Enter transmitting antenna efficiency, percent ....   ", CS.ET, 2);
 }
 
 void ENTERREFF() {
-    CS.ER = askReal({"", "", " Enter receiving antenna efficiency, percent ....   "});
-    CS.ER = std::clamp(CS.ER, 0.0001, 100.0);
-    W3();
-    GOTOXY(71, 3);
-    WRITEREAL(CS.ER, 9, 4);
+    enterEfficiency(" Enter receiving antenna efficiency, percent ....   ", CS.ER, 3);
 }
 
 }  // namespace pathcalc

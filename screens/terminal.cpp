@@ -173,7 +173,6 @@ void CursesTerminal::start() {
     nonl();
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
-    meta(stdscr, TRUE);
     curs_set(1);
     clearok(curscr, TRUE);
 
