@@ -45,9 +45,13 @@ void enter(Session& s, const Inputs& in) {
     s.settle(30);
 }
 
-// Presses a command key and waits until the pass after it has been drawn.
+// Presses a command key and waits until the pass after it has been drawn:
+// until its output has come (a pass that changes nothing sends nothing, so
+// that wait is bounded) and stopped.
 void press(Session& s, const std::string& key) {
+    const std::size_t before = s.bytesReceived();
     s.send(key);
+    s.waitFor([&] { return s.bytesReceived() != before; }, 1000);
     s.settle(40);
     ASSERT_TRUE(s.waitFor([&] { return waitingForCommand(s); })) << s.screenText();
 }
