@@ -113,6 +113,8 @@ bool Session::waitFor(const std::function<bool()>& done, int timeoutMs) {
             return done();
         }
     }
+    // The condition may hold in the middle of a frame: read the rest of it.
+    settle(20, 1000);
     return true;
 }
 

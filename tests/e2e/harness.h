@@ -44,7 +44,9 @@ public:
 
     void send(std::string_view bytes);
 
-    // Reads output until `done` holds (true) or `timeoutMs` passes (false).
+    // Reads output until `done` holds (true) or `timeoutMs` passes (false);
+    // once it holds, reads on until the output pauses, so that a whole frame
+    // has arrived.
     bool waitFor(const std::function<bool()>& done, int timeoutMs = 5000);
     // Until the text appears anywhere on the screen.
     bool waitForText(std::string_view text, int timeoutMs = 5000);
