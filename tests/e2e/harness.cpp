@@ -6,6 +6,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <time.h>
@@ -53,6 +54,9 @@ Session::Session(const std::string& program, SessionOptions options)
         setenv("TERM", options.term.c_str(), 1);
         unsetenv("ESCDELAY");
         if (options.ignoreHangup) ::signal(SIGHUP, SIG_IGN);
+        // Tests end the program with signals that dump core: no core files.
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(program.c_str()));
         for (std::string& a : options.args) argv.push_back(a.data());

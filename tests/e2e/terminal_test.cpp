@@ -89,7 +89,8 @@ TEST(Terminal, InterruptFromOutsideActsAsTheBreakKey) {
 }
 
 TEST(Terminal, TerminationSignalsRestoreTheTerminal) {
-    for (int sig : {SIGTERM, SIGHUP, SIGQUIT}) {
+    // The fatal ones (SIGSEGV, SIGABRT) are restored from the handler itself.
+    for (int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT}) {
         SCOPED_TRACE(sig);
         Session s(PATHCALC_BINARY);
         ASSERT_TRUE(s.waitFor([&] { return introShown(s); }));
