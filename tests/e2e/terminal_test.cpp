@@ -100,6 +100,31 @@ TEST(Terminal, TerminationSignalsRestoreTheTerminal) {
     }
 }
 
+// Ctrl-Z needs job control: the program runs under an interactive shell.
+TEST(Terminal, CtrlZSuspendsAndFgRedraws) {
+    SessionOptions o;
+    o.args = {"--norc", "--noprofile", "-i"};
+    Session s("/bin/bash", o);
+    s.send(std::string(PATHCALC_BINARY) + "\r");
+    ASSERT_TRUE(s.waitFor([&] { return introShown(s); })) << s.screenText();
+    s.send("e");
+    ASSERT_TRUE(s.waitForText(KM_PROMPT));
+    s.send("12");
+    ASSERT_TRUE(s.waitForText(KM_PROMPT + "12"));
+    s.send("\x1a");
+    ASSERT_TRUE(s.waitForText("Stopped")) << s.screenText();
+    s.send("fg\r");
+    ASSERT_TRUE(s.waitFor([&] {
+        return s.line(1) ==
+               padded(" D. Ground path, kilometres              P. Tx power output, watts ...");
+    })) << s.screenText();
+    EXPECT_EQ(s.line(25).substr(0, 47), KM_PROMPT + "12");
+    EXPECT_EQ(s.screenText().find("Stopped"), std::string::npos) << "not redrawn";
+    s.send("5\r");
+    ASSERT_TRUE(s.waitForText("Select type of terrain"));
+    EXPECT_NE(s.line(1).find("   125.0"), std::string::npos) << s.line(1);
+}
+
 TEST(Terminal, EndsWhenTheTerminalGoesAway) {
     for (bool nohup : {false, true}) {
         SCOPED_TRACE(nohup ? "hangup ignored" : "hangup");
