@@ -9,7 +9,7 @@ namespace pathcalc {
 void awaitChoice(std::string_view accepted) {
     do {
         CS.CHOICE = UPCASE(READKEY());
-    } while (CS.CHOICE == '\0' || accepted.find(CS.CHOICE) == std::string_view::npos);
+    } while (accepted.find(CS.CHOICE) == std::string_view::npos);
 }
 
 }  // namespace pathcalc

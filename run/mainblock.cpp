@@ -47,7 +47,7 @@ void showKeyHelp() {
 void readCommand() {
     do {
         CS.CHOICE = UPCASE(READKEY());
-    } while (CS.CHOICE == '\0' || COMMAND_KEYS.find(CS.CHOICE) == std::string_view::npos);
+    } while (COMMAND_KEYS.find(CS.CHOICE) == std::string_view::npos);
 }
 
 void actOnCommand() {
