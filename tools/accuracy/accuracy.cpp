@@ -292,10 +292,11 @@ int main(int argc, char** argv) {
 
     std::ostringstream section;
     section << "Each cell: median |ΔE| / 90th percentile |ΔE| / mean ΔE, in dB, and the count of "
-               "paths; ΔE is this model's field strength minus the reference's, so a positive "
+               "paths (and how many of them the model flags); ΔE is this model's field strength "
+               "minus the reference's, so a positive "
                "mean means the model predicts a stronger signal. Distances are counted in "
                "this model's radio horizons (80 / ∛F km). *flagged*: paths on which the model "
-               "shows its overflow warning. "
+               "shows its overflow warning, in all. "
             << rows.size() << " reference paths, 1 kW from a short vertical, both antennas at "
             << "ground level.\n\n"
             << table(all) << "\n"
