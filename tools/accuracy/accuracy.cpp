@@ -65,7 +65,8 @@ std::string cell(const Stats& s) {
     if (s.count == 0) return "–";
     const double mean = std::fabs(s.meanSigned) < 0.05 ? 0.0 : s.meanSigned;  // no "-0.0"
     return fmt("%.1f", s.medianAbs) + " / " + fmt("%.1f", s.p90Abs) + " / " + fmt("%+.1f", mean) +
-           " (" + std::to_string(s.count) + ")";
+           " (" + std::to_string(s.count) +
+           (s.flagged > 0 ? ", " + std::to_string(s.flagged) + " flagged" : std::string()) + ")";
 }
 
 // The table: one row per ground, one column per band, and all grounds.
