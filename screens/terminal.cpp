@@ -133,6 +133,9 @@ void CursesTerminal::start() {
         std::exit(1);
     }
     const bool addressable = cursor_address != nullptr && !hard_copy && !generic_type;
+    // What a fatal signal's handler writes: attributes off, cursor shown.
+    appendReset(exit_attribute_mode);
+    appendReset(cursor_normal);
     del_curterm(cur_term);
     if (!addressable) {
         std::fprintf(stderr,
@@ -142,6 +145,15 @@ void CursesTerminal::start() {
         std::exit(1);
     }
     haveSavedModes = tcgetattr(STDIN_FILENO, &savedModes) == 0;
+
+    // Caught before curses starts, so that curses keeps its hands off them
+    // and no signal can find the terminal half set up.
+    catchSignal(SIGINT, onSignal, 0);
+    catchSignal(SIGTERM, onSignal, 0);
+    catchSignal(SIGHUP, onSignal, 0);
+    catchSignal(SIGQUIT, onSignal, 0);
+    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+        catchSignal(sig, onFatalSignal, SA_RESETHAND | SA_NODEFER);
 
     set_escdelay(SEQUENCE_MS);
     if (newterm(term, stdout, stdin) == nullptr) {
@@ -195,15 +207,6 @@ void CursesTerminal::start() {
         }
     }
 
-    appendReset(exit_attribute_mode);
-    appendReset(cursor_normal);
-
-    catchSignal(SIGINT, onSignal, 0);
-    catchSignal(SIGTERM, onSignal, 0);
-    catchSignal(SIGHUP, onSignal, 0);
-    catchSignal(SIGQUIT, onSignal, 0);
-    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
-        catchSignal(sig, onFatalSignal, SA_RESETHAND | SA_NODEFER);
     setTerminal(this);
 }
 
