@@ -269,17 +269,19 @@ TEST(CalcScreen, KeysOutsideTheSetDoNothing) {
 }
 
 TEST(CalcScreen, LowerCaseLettersOpenTheirPrompts) {
+    // Each prompt is answered with the value it had, so the screen ends as it began.
     struct Row {
         const char* key;
         const char* prompt;
+        const char* answer;
     };
     const Row table[] = {
-        {"d", " Enter ground path length, kilometres ....   "},
-        {"g", " Select type of terrain along ground path, from 1 to 18 ....  "},
-        {"f", " Enter Frequency, Megahertz ....   "},
-        {"p", " Enter transmitter power output, watts ....   "},
-        {"t", " Enter transmitting antenna efficiency, percent ....   "},
-        {"r", " Enter receiving antenna efficiency, percent ....   "},
+        {"d", " Enter ground path length, kilometres ....   ", "20\r"},
+        {"g", " Select type of terrain along ground path, from 1 to 18 ....  ", "7\r"},
+        {"f", " Enter Frequency, Megahertz ....   ", "1.8\r"},
+        {"p", " Enter transmitter power output, watts ....   ", "100\r"},
+        {"t", " Enter transmitting antenna efficiency, percent ....   ", "10\r"},
+        {"r", " Enter receiving antenna efficiency, percent ....   ", "1\r"},
     };
     Session s(PATHCALC_BINARY);
     enter(s, EXAMPLE_1);
@@ -287,12 +289,7 @@ TEST(CalcScreen, LowerCaseLettersOpenTheirPrompts) {
         SCOPED_TRACE(row.key);
         s.send(row.key);
         ASSERT_TRUE(s.waitFor([&] { return s.line(25) == padded(row.prompt); })) << s.screenText();
-        s.send(row.key[0] == 'g'   ? "7\r"
-               : row.key[0] == 'd' ? "20\r"
-               : row.key[0] == 'f' ? "1.8\r"
-               : row.key[0] == 'p' ? "100\r"
-               : row.key[0] == 't' ? "10\r"
-                                   : "1\r");
+        s.send(row.answer);
         ASSERT_TRUE(s.waitFor([&] { return waitingForCommand(s); }));
     }
     s.settle(30);
