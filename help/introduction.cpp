@@ -1,7 +1,6 @@
 // The introduction screen: what the program models, under which assumptions,
 // and the choice of entering data, reading the notes or quitting.
 #include "help/help.h"
-#include "help/keyprompt.h"
 
 #include "model/state.h"
 #include "screens/console.h"

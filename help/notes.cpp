@@ -2,7 +2,6 @@
 // types with their ground constants; the radiating efficiency of short
 // antennas; the reference field strength and the accuracy of the predictions.
 #include "help/help.h"
-#include "help/keyprompt.h"
 
 #include "model/state.h"
 #include "screens/console.h"

@@ -48,9 +48,7 @@ void COMPUTE() {
 }
 
 void computeTraced(Working& w) {
-    constexpr double NOT_COMPUTED = std::numeric_limits<double>::quiet_NaN();
-    w = {NOT_COMPUTED, NOT_COMPUTED, NOT_COMPUTED, NOT_COMPUTED, NOT_COMPUTED, NOT_COMPUTED,
-         NOT_COMPUTED, NOT_COMPUTED, NOT_COMPUTED, NOT_COMPUTED, NOT_COMPUTED};
+    w = Working{};
     CalcState& s = CS;
     s.FLAG = 'A';
     s.LAMBDA = 300 / s.F;

@@ -2,6 +2,8 @@
 // S-meter reading and the RF skin depth, all computed on the calculation state.
 #pragma once
 
+#include <limits>
+
 namespace pathcalc {
 
 // X raised to the real power N, as exp(N * ln X).
@@ -16,7 +18,10 @@ void COMPUTESKINDEPTH();
 // The working values of one computation, which COMPUTE discards; a value the
 // computation did not reach stays NaN.
 struct Working {
-    double D, J, ANTGAIN, XX, Y, KH, KV, BETA, X, FX, Z;
+    static constexpr double NOT_COMPUTED = std::numeric_limits<double>::quiet_NaN();
+    double D = NOT_COMPUTED, J = NOT_COMPUTED, ANTGAIN = NOT_COMPUTED, XX = NOT_COMPUTED,
+           Y = NOT_COMPUTED, KH = NOT_COMPUTED, KV = NOT_COMPUTED, BETA = NOT_COMPUTED,
+           X = NOT_COMPUTED, FX = NOT_COMPUTED, Z = NOT_COMPUTED;
 };
 
 // COMPUTE, handing back its working values for inspection.

@@ -44,12 +44,6 @@ void showKeyHelp() {
     WRITE(" Change data with keys D,G,F,P,T,R.   B(egin again) or Q(uit program) .... ");
 }
 
-void readCommand() {
-    do {
-        CS.CHOICE = UPCASE(READKEY());
-    } while (COMMAND_KEYS.find(CS.CHOICE) == std::string_view::npos);
-}
-
 void actOnCommand() {
     CalcState& s = CS;
     const char c = s.CHOICE;
@@ -104,7 +98,7 @@ void MAINBLOCK() {
             COMPUTE();
             DISPLAYRESULTS();
             showKeyHelp();
-            readCommand();
+            awaitChoice(COMMAND_KEYS);
             actOnCommand();
         } while (CS.CHOICE != 'B');
     }

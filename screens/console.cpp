@@ -5,6 +5,7 @@
 // feeds the next read, so several numbers on one line answer several prompts.
 #include "screens/console.h"
 
+#include "model/state.h"
 #include "screens/tokens.h"
 
 #include <cstdlib>
@@ -89,6 +90,12 @@ char READKEY() {
 }
 
 char UPCASE(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+void awaitChoice(std::string_view accepted) {
+    do {
+        CS.CHOICE = UPCASE(READKEY());
+    } while (accepted.find(CS.CHOICE) == std::string_view::npos);
+}
 
 bool READREAL(double& value) { return parseReal(nextToken(), value); }
 bool READINT(std::int32_t& value) { return parseInteger(nextToken(), value); }

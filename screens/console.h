@@ -42,6 +42,10 @@ char READKEY();
 // Upper-cases the letters a to z only.
 char UPCASE(char c);
 
+// A key prompt: reads keys, upper-cased, until one of `accepted` comes and
+// stores it in CS.CHOICE; every other key is ignored without a trace.
+void awaitChoice(std::string_view accepted);
+
 // The next number from the typed line, typing a new line when it is used up.
 // On a token that is not such a number the value is 0 and false is returned.
 bool READREAL(double& value);

@@ -6,6 +6,7 @@
 #include "model/state.h"
 #include "model/terrain.h"
 #include "screens/console.h"
+#include "screens/fields.h"
 #include "screens/regions.h"
 
 #include <algorithm>
@@ -64,14 +65,8 @@ constexpr std::string_view LABELS[3] = {
 constexpr int LEFT_FIELD_END = 41;
 
 void finishLeftField(int line) {
-    while (CONSOLE.cursorX() <= LEFT_FIELD_END) WRITE(" ");
-    const std::string_view label = LABELS[line - 1];
-    const auto from = static_cast<std::size_t>(CONSOLE.cursorX() - 1);
-    if (from < label.size()) {
-        TEXTCOLOR(LIGHTCYAN);
-        WRITE(label.substr(from));
-        TEXTCOLOR(LIGHTGREEN);
-    }
+    padTo(LEFT_FIELD_END);
+    writeLabelTail(LABELS[line - 1], LIGHTCYAN, LIGHTGREEN);
 }
 
 // Either antenna efficiency: the same limits, fields one above the other.

@@ -8,6 +8,7 @@
 
 #include "model/state.h"
 #include "screens/console.h"
+#include "screens/fields.h"
 #include "screens/regions.h"
 
 #include <cmath>
@@ -44,21 +45,12 @@ constexpr std::string_view LABELS[19] = {
 
 const std::string_view& label(int row) { return LABELS[row - 1]; }
 
-void padTo(int lastColumn) {
-    while (CONSOLE.cursorX() <= lastColumn) WRITE(" ");
-}
-
 // A value with its label's unit text behind it: a value longer than nine
 // columns runs over the unit text, which is written again behind a shorter one.
 void fixedRow(int row, double value) {
     GOTOXY(VALUE_COLUMN, row);
     WRITEREAL(value, 9, 1);
-    const auto from = static_cast<std::size_t>(CONSOLE.cursorX() - 1);
-    if (from < label(row).size()) {
-        TEXTCOLOR(LIGHTGRAY);
-        WRITE(label(row).substr(from));
-        TEXTCOLOR(YELLOW);
-    }
+    writeLabelTail(label(row), LIGHTGRAY, YELLOW);
     padTo(79);
 }
 
