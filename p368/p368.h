@@ -1,0 +1,50 @@
+// The LF/MF smooth-earth ground-wave method of ITU-R P.368: basic
+// transmission loss, field strength and received power between two antennas
+// over a homogeneous smooth earth, for any distance, antenna heights and
+// either polarization. Below the switching distance it uses the flat-earth
+// Sommerfeld-Norton solution with an earth-curvature correction; at and
+// beyond it, the residue series of the curved-earth solution.
+#pragma once
+
+#include <string_view>
+
+namespace pathcalc::p368 {
+
+enum class Polarization { vertical, horizontal };
+
+// Which of the two solutions gave the result.
+enum class Method { flatEarth, residueSeries };
+
+// One path. Valid ranges: frequency 0.01-30 MHz, distance 0.001-10000 km,
+// heights 0-50 m, epsilon >= 1, sigma > 0 S/m, ns 250-400 N-units,
+// power > 0 W (the radiated power).
+struct Path {
+    double frequencyMHz = 0;
+    double distanceKm = 0;
+    double txHeightM = 0;
+    double rxHeightM = 0;
+    Polarization polarization = Polarization::vertical;
+    double epsilon = 0;      // relative permittivity of the ground
+    double sigma = 0;        // S/m, conductivity of the ground
+    double ns = 315;         // N-units, surface refractivity
+    double powerW = 1000;    // W, radiated power
+};
+
+struct Result {
+    double basicLossDb = 0;  // dB, basic transmission loss
+    double fieldDbuVm = 0;   // dB(uV/m), field strength at the receiver
+    double rxPowerDbm = 0;   // dBm, received power
+    Method method = Method::flatEarth;
+};
+
+// The outcome of one prediction: when error is not empty it names the first
+// input outside its range together with that range (a static text), and
+// result holds nothing.
+struct Prediction {
+    Result result;
+    std::string_view error;
+};
+
+Prediction predict(const Path& path);
+
+}  // namespace pathcalc::p368
