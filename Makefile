@@ -71,6 +71,7 @@ fuzz:
 .PHONY: lint
 lint: all
 	@sh tools/deps.sh --lint
+	sh tools/check-layers.sh
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 	git ls-files '*.cpp' | grep -v '^tests/fuzz/' | \
 		xargs -P $(JOBS) -n 4 clang-tidy -p $(BUILD) --quiet

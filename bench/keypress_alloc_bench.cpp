@@ -2,8 +2,8 @@
 // runs against a scripted terminal: data entry first, then a long run of
 // command keys; every operator new during the command keys is counted. The
 // figure to read is allocations_per_key, which should be 0.
+#include "console/console.h"
 #include "run/mainblock.h"
-#include "screens/console.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,15 +43,15 @@ class Script final : public pathcalc::Terminal {
 public:
     explicit Script(long long presses) : presses_(presses) {}
     pathcalc::Key readKey(const pathcalc::Screen&) override {
-        if (next_ < ENTRY.size()) return key(ENTRY[next_++]);
-        if (pendingLine_ < LINE.size() && inLine_) return key(LINE[pendingLine_++]);
+        if (next_ < entry.size()) return key(entry[next_++]);
+        if (pendingLine_ < line.size() && inLine_) return key(line[pendingLine_++]);
         inLine_ = false;
         counting = true;
         if (done_ == presses_) {
             counting = false;
             throw EndOfScript{};
         }
-        const char c = COMMANDS[static_cast<std::size_t>(done_++ % COMMANDS.size())];
+        const char c = commands[static_cast<std::size_t>(done_++ % commands.size())];
         if (c == 'd') {  // a command that opens a prompt: its line follows
             inLine_ = true;
             pendingLine_ = 0;
@@ -65,9 +65,9 @@ private:
     static pathcalc::Key key(char c) {
         return pathcalc::Key::character(static_cast<unsigned char>(c));
     }
-    static inline const std::string ENTRY = "e20\r7\r1.8\r100\r10\r1\r";
-    static inline const std::string COMMANDS = "2718345 6d";
-    static inline const std::string LINE = "20\r";
+    static inline const std::string entry = "e20\r7\r1.8\r100\r10\r1\r";
+    static inline const std::string commands = "2718345 6d";
+    static inline const std::string line = "20\r";
     std::size_t next_ = 0;
     std::size_t pendingLine_ = 0;
     bool inLine_ = false;
@@ -79,12 +79,12 @@ void BM_KeyPressAllocations(benchmark::State& state) {
     long long keys = 0;
     allocations = 0;
     for (auto _ : state) {
-        pathcalc::CONSOLE.reset();
+        pathcalc::console.reset();
         pathcalc::clearTypedLine();
         Script script(state.range(0));
         pathcalc::setTerminal(&script);
         try {
-            pathcalc::MAINBLOCK();
+            pathcalc::mainBlock();
         } catch (const EndOfScript&) {
         }
         counting = false;

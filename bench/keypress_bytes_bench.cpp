@@ -2,7 +2,7 @@
 // pseudo-terminal, against the bytes of a full repaint of the calculation
 // screen. Read the bytes_per_press counter; the repaint is the benchmark
 // named FullRepaint.
-#include "tests/e2e/harness.h"
+#include "pty/session.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 // and the choice of entering data, reading the notes or quitting.
 #include "help/help.h"
 
+#include "console/console.h"
 #include "model/state.h"
-#include "screens/console.h"
 #include "screens/quit.h"
 #include "screens/regions.h"
 
@@ -14,15 +14,15 @@ namespace pathcalc {
 namespace {
 
 // A one-line region: an 80th character would wrap and scroll it blank.
-constexpr std::string_view TITLE =
+constexpr std::string_view title =
     " PATHCALC  Ground-wave path loss, field strength and S-meter reading";
-static_assert(TITLE.size() <= 79);
+static_assert(title.size() <= 79);
 
-constexpr std::string_view HEADING =
+constexpr std::string_view heading =
     "     GROUNDWAVE PROPAGATION vs PATHLENGTH & FREQUENCY FOR VARIOUS TERRAINS";
 
 // Screen lines 6 to 23; an empty text is a blank line.
-constexpr std::string_view BODY[] = {
+constexpr std::string_view body[] = {
     "Both transmitting and receiving antennas are verticals, height = 1/4-wavelength",
     "or less, above a system of buried radial wires.  A 1/2-wave vertical has 1 dB",
     "more gain than a short vertical.  A 5/8-wave vertical has 1.6 dB more gain.",
@@ -43,27 +43,27 @@ constexpr std::string_view BODY[] = {
     "antennas are ground-mounted and only a small part of the path is line-of-sight.",
 };
 
-constexpr std::string_view PROMPT = " E(nter data now),  N(otes),  Q(uit) ....   ";
+constexpr std::string_view prompt = " E(nter data now),  N(otes),  Q(uit) ....   ";
 
 }  // namespace
 
 void INTRODUCTION() {
     W6();
-    WRITE(TITLE);
+    writeText(title);
     W2();
-    WRITELN();
-    WRITE(HEADING);
+    writeLine();
+    writeText(heading);
     WINDOW(1, 5, 80, 24);
-    TEXTCOLOR(LIGHTCYAN);
-    TEXTBACKGROUND(BLACK);
+    TEXTCOLOR(lightCyan);
+    TEXTBACKGROUND(black);
     CLRSCR();
-    WRITELN();  // screen line 5 stays blank
-    const std::size_t last = std::size(BODY) - 1;
-    for (std::size_t i = 0; i < last; ++i) WRITELN(BODY[i]);
-    WRITE(BODY[last]);  // no line end: nothing scrolls, line 24 stays blank
+    writeLine();  // screen line 5 stays blank
+    const std::size_t last = std::size(body) - 1;
+    for (std::size_t i = 0; i < last; ++i) writeLine(body[i]);
+    writeText(body[last]);  // no line end: nothing scrolls, line 24 stays blank
     W25();
-    WRITE(PROMPT);
-    awaitChoice("ENQ");
+    writeText(prompt);
+    CS.CHOICE = awaitChoice("ENQ");
     if (CS.CHOICE == 'N') NOTES();
     if (CS.CHOICE == 'Q') QUITPROGRAM();
 }

@@ -3,8 +3,8 @@
 // antennas; the reference field strength and the accuracy of the predictions.
 #include "help/help.h"
 
+#include "console/console.h"
 #include "model/state.h"
-#include "screens/console.h"
 #include "screens/quit.h"
 #include "screens/regions.h"
 
@@ -22,15 +22,15 @@ void writeLines(Lines lines) {
     std::size_t i = 0;
     for (std::string_view line : lines) {
         if (++i < lines.size()) {
-            WRITELN(line);
+            writeLine(line);
         } else {
-            WRITE(line);
+            writeText(line);
         }
     }
 }
 
-constexpr std::string_view PAGE_PROMPT = " N(otes) or Q(uit program) ....   ";
-constexpr std::string_view LAST_PROMPT =
+constexpr std::string_view pagePrompt = " N(otes) or Q(uit program) ....   ";
+constexpr std::string_view lastPrompt =
     " E(nter data now), B(egin again) or Q(uit program) ....   ";
 
 void pageOne() {
@@ -64,22 +64,22 @@ void pageOne() {
 
 void pageTwo() {
     W1();
-    WRITELN();
-    WRITELN("Terrain types with crude estimates of ground resistivity and permittivity.");
-    WRITELN();
-    for (int k = 1; k <= 18; ++k) {
+    writeLine();
+    writeLine("Terrain types with crude estimates of ground resistivity and permittivity.");
+    writeLine();
+    for (int k = 1; k <= terrainCount; ++k) {
         // A four-character label, so every description starts in column 5.
-        WRITEINT(k, 1);
-        WRITE(k < 10 ? ".  " : ". ");
-        WRITELN(CS.T[k].view());
+        writeInt(k, 1);
+        writeText(k < 10 ? ".  " : ". ");
+        writeLine(CS.T[k].view());
     }
-    WRITELN();
-    WRITE("Note correlation between R and K except for freshwater lakes and estuaries.");
+    writeLine();
+    writeText("Note correlation between R and K except for freshwater lakes and estuaries.");
 }
 
 void pageThree() {
     W8();
-    WRITE("   Crude estimation of radiating efficiency of short vertical antennas at LF");
+    writeText("   Crude estimation of radiating efficiency of short vertical antennas at LF");
     W7();
     writeLines({
         "",
@@ -105,7 +105,7 @@ void pageThree() {
         "For other lengths and frequencies vary the above in appropriate proportions.",
         "For more accurate efficiency estimates use other programs by the same author.",
     });
-    WRITELN();  // this page's last text ends with a line end: it lands on line 24
+    writeLine();  // this page's last text ends with a line end: it lands on line 24
 }
 
 void pageFour() {
@@ -141,8 +141,8 @@ void pageFour() {
 // The prompt line of a page, then its key prompt; Q quits from any page.
 void prompt(std::string_view text, std::string_view accepted) {
     W25();
-    WRITE(text);
-    awaitChoice(accepted);
+    writeText(text);
+    CS.CHOICE = awaitChoice(accepted);
     if (CS.CHOICE == 'Q') QUITPROGRAM();
 }
 
@@ -150,13 +150,13 @@ void prompt(std::string_view text, std::string_view accepted) {
 
 void NOTES() {
     pageOne();
-    prompt(PAGE_PROMPT, "NQ");
+    prompt(pagePrompt, "NQ");
     pageTwo();
-    prompt(PAGE_PROMPT, "NQ");
+    prompt(pagePrompt, "NQ");
     pageThree();
-    prompt(PAGE_PROMPT, "NQ");
+    prompt(pagePrompt, "NQ");
     pageFour();
-    prompt(LAST_PROMPT, "BEQ");
+    prompt(lastPrompt, "BEQ");
 }
 
 }  // namespace pathcalc

@@ -22,9 +22,9 @@ namespace pathcalc {
 
 namespace {
 
-constexpr double PI = std::numbers::pi;
-constexpr double TINY = std::numeric_limits<double>::denorm_min();
-constexpr double HUGE_FINITE = std::numeric_limits<double>::max();
+constexpr double pi = std::numbers::pi;
+constexpr double tiny = std::numeric_limits<double>::denorm_min();
+constexpr double hugeFinite = std::numeric_limits<double>::max();
 
 // ln(1 / x). Where 1 / x would overflow (x subnormal), -ln x is the same value.
 double lnOfInverse(double x) {
@@ -37,8 +37,8 @@ double lnOfInverse(double x) {
 double RTP(double X, double N) {
     // A base that overflowed or underflowed on the way in is taken as the
     // nearest finite positive double, so the power stays finite.
-    if (!(X >= TINY)) X = TINY;
-    if (X > HUGE_FINITE) X = HUGE_FINITE;
+    if (!(X >= tiny)) X = tiny;
+    if (X > hugeFinite) X = hugeFinite;
     return std::exp(N * std::log(X));
 }
 
@@ -53,14 +53,14 @@ void computeTraced(Working& w) {
     s.FLAG = 'A';
     s.LAMBDA = 300 / s.F;
     const double D = w.D = s.KM * 1000;
-    const double J = w.J = ((s.LAMBDA / 4) / PI) / D;
-    const double ANTGAIN = w.ANTGAIN = std::log(9.0) * 4.34295;
+    const double J = w.J = ((s.LAMBDA / 4) / pi) / D;
+    const double ANTGAIN = w.ANTGAIN = std::log(GT * GR) * 4.34295;
     s.BASICDB = lnOfInverse(J) * 8.68589 - ANTGAIN;
 
     // The ground: its loss ratio, and the numerical distance of the path.
     const double XX = w.XX = (18000 / s.F) / s.R;
     const double Y = w.Y = std::sqrt(XX * XX + (s.K + 1) * (s.K + 1));
-    s.P = ((D * PI) / s.LAMBDA) / Y;
+    s.P = ((D * pi) / s.LAMBDA) / Y;
     if (s.P > 15000) {
         s.P = 15000;
         s.FLAG = 'B';
@@ -76,7 +76,7 @@ void computeTraced(Working& w) {
     if (s.KM > s.DRH) {
         const double ratio = 18000 / s.R / s.F;
         const double KH = w.KH =
-            RTP(s.F * 8500, -0.333) * 0.36 * RTP((s.K - 1) * (s.K - 1) + ratio * ratio, -0.25);
+            RTP(s.F * AE, -0.333) * 0.36 * RTP((s.K - 1) * (s.K - 1) + ratio * ratio, -0.25);
         const double KV = w.KV = KH * std::sqrt(s.K * s.K + ratio * ratio);
         const double KV2 = KV * KV;
         const double denominator = (KV2 * 4.5 + 1) + KV2 * KV2 * 1.35;
@@ -84,7 +84,7 @@ void computeTraced(Working& w) {
         const double BETA = w.BETA = std::isfinite(denominator)
                                          ? ((KV2 * 1.6 + 1) + KV2 * KV2 * 0.75) / denominator
                                          : 0.75 / 1.35;
-        const double X = w.X = BETA * 2.2 * RTP(s.F, 0.333) * RTP(8500, -0.666) * s.KM;
+        const double X = w.X = BETA * 2.2 * RTP(s.F, 0.333) * RTP(AE, -0.666) * s.KM;
         FX = (std::log(X) * 4.343 + 11) - X * 17.6;
     }
     w.FX = FX;
@@ -103,7 +103,7 @@ void computeTraced(Working& w) {
     s.VIN = std::sqrt((s.PT * GT * GR * RO * s.ET * s.ER) / 10000) * J * s.A * Z * 1000000;
     // Far above the model's range the voltage can underflow to zero; it is
     // then held at the smallest positive double so that the reading is a number.
-    if (!(s.VIN > 0)) s.VIN = TINY;
+    if (!(s.VIN > 0)) s.VIN = tiny;
     if (s.VIN > 50) {
         s.DB = std::log(s.VIN / 50) * 8.6859;
     } else {

@@ -18,13 +18,14 @@ void COMPUTESKINDEPTH();
 // The working values of one computation, which COMPUTE discards; a value the
 // computation did not reach stays NaN.
 struct Working {
-    static constexpr double NOT_COMPUTED = std::numeric_limits<double>::quiet_NaN();
-    double D = NOT_COMPUTED, J = NOT_COMPUTED, ANTGAIN = NOT_COMPUTED, XX = NOT_COMPUTED,
-           Y = NOT_COMPUTED, KH = NOT_COMPUTED, KV = NOT_COMPUTED, BETA = NOT_COMPUTED,
-           X = NOT_COMPUTED, FX = NOT_COMPUTED, Z = NOT_COMPUTED;
+    static constexpr double notComputed = std::numeric_limits<double>::quiet_NaN();
+    double D = notComputed, J = notComputed, ANTGAIN = notComputed, XX = notComputed,
+           Y = notComputed, KH = notComputed, KV = notComputed, BETA = notComputed, X = notComputed,
+           FX = notComputed, Z = notComputed;
 };
 
-// COMPUTE, handing back its working values for inspection.
+// COMPUTE, handing back its working values. A seam for the tests, which
+// check every intermediate of the worked examples; the program calls COMPUTE.
 void computeTraced(Working& w);
 
 }  // namespace pathcalc

@@ -10,7 +10,7 @@ namespace pathcalc {
 
 namespace {
 
-constexpr std::string_view DESCRIPTIONS[18] = {
+constexpr std::string_view descriptions[terrainCount] = {
     "Perfectly conducting ground.                                R=0   K=1",
     "Salt seas, oceans, remote from river estuaries.          R=0.22  K=80",
     "Agricultural plains, warm, moist, dark fertile soil.       R=25  K=30",
@@ -36,7 +36,7 @@ struct Ground {
     double k;
 };
 
-constexpr Ground GROUNDS[18] = {
+constexpr Ground grounds[terrainCount] = {
     {0.00001, 1}, {0.22, 80}, {25, 30},  {40, 25},  {60, 20},   {100, 17},
     {150, 15},    {200, 14},  {300, 13}, {500, 12}, {700, 11},  {1000, 10},
     {1500, 8},    {2000, 6},  {4000, 5}, {6000, 4}, {15000, 3}, {1000, 80},
@@ -45,13 +45,13 @@ constexpr Ground GROUNDS[18] = {
 }  // namespace
 
 void SOILDESCRIPTIONS() {
-    for (int i = 1; i <= 18; ++i) CS.T[i].assign(DESCRIPTIONS[i - 1]);
+    for (int i = 1; i <= terrainCount; ++i) CS.T[i].assign(descriptions[i - 1]);
 }
 
 void SOILLOOKUPTABLE() {
-    if (CS.N < 1 || CS.N > 18) return;
-    CS.R = GROUNDS[CS.N - 1].r;
-    CS.K = GROUNDS[CS.N - 1].k;
+    if (CS.N < 1 || CS.N > terrainCount) return;
+    CS.R = grounds[CS.N - 1].r;
+    CS.K = grounds[CS.N - 1].k;
 }
 
 }  // namespace pathcalc

@@ -1,15 +1,15 @@
 // PATHCALC: ground-wave propagation between two short vertical antennas.
 // Without arguments it is the interactive calculator; --help and --version
 // answer without touching the terminal.
+#include "console/terminal.h"
 #include "run/mainblock.h"
-#include "screens/terminal.h"
 
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
-constexpr const char* USAGE =
+constexpr const char* usage =
     "Usage: pathcalc [--help | --version]\n"
     "\n"
     "Full-screen calculator of ground-wave radio propagation between two short\n"
@@ -24,16 +24,16 @@ constexpr const char* USAGE =
 int main(int argc, char** argv) {
     if (argc > 1) {
         if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-            std::fputs(USAGE, stdout);
+            std::fputs(usage, stdout);
             return 0;
         }
         if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
             std::puts("pathcalc " PATHCALC_VERSION);
             return 0;
         }
-        std::fprintf(stderr, "pathcalc: unknown argument '%s'\n%s", argv[1], USAGE);
+        std::fprintf(stderr, "pathcalc: unknown argument '%s'\n%s", argv[1], usage);
         return 2;
     }
     pathcalc::startTerminal();
-    pathcalc::MAINBLOCK();
+    pathcalc::mainBlock();
 }

@@ -5,15 +5,17 @@
 // B begins again; Q quits; space just redraws.
 #include "run/mainblock.h"
 
+#include "console/console.h"
 #include "help/help.h"
 #include "model/propagation.h"
 #include "model/state.h"
 #include "model/terrain.h"
-#include "screens/console.h"
 #include "screens/panels.h"
 #include "screens/quit.h"
 #include "screens/regions.h"
 
+#include <array>
+#include <cstdint>
 #include <limits>
 #include <string_view>
 
@@ -21,60 +23,79 @@ namespace pathcalc {
 
 namespace {
 
-constexpr std::string_view COMMAND_KEYS = " 12345678BDFGPQRT";
-
 void limitInputs() {
     CalcState& s = CS;
-    if (s.F < 0.001) s.F = 0.001;
+    if (s.F < lowestFrequencyMHz) s.F = lowestFrequencyMHz;
     // No upper limit, but repeated steps must not run past the largest
     // double into infinity, which would leave the model nothing to compute.
     if (s.F > std::numeric_limits<double>::max()) s.F = std::numeric_limits<double>::max();
-    if (s.KM < 0.1) s.KM = 0.1;
-    if (s.KM > 20000) s.KM = 20000;
-    if (s.PT < 0.1) s.PT = 0.1;
-    if (s.PT > 1000000) s.PT = 1000000;
+    if (s.KM < pathRangeKm.low) s.KM = pathRangeKm.low;
+    if (s.KM > pathRangeKm.high) s.KM = pathRangeKm.high;
+    if (s.PT < powerRangeW.low) s.PT = powerRangeW.low;
+    if (s.PT > powerRangeW.high) s.PT = powerRangeW.high;
 }
 
 void showKeyHelp() {
     W23();
-    WRITE(" Vary frequency with keys 1,2        Vary ground path distance with keys 3,4");
+    writeText(" Vary frequency with keys 1,2        Vary ground path distance with keys 3,4");
     W24();
-    WRITE(" Vary Tx power with keys 5,6       Cycle through terrain types with keys 7,8");
+    writeText(" Vary Tx power with keys 5,6       Cycle through terrain types with keys 7,8");
     W25();
-    WRITE(" Change data with keys D,G,F,P,T,R.   B(egin again) or Q(uit program) .... ");
+    writeText(" Change data with keys D,G,F,P,T,R.   B(egin again) or Q(uit program) .... ");
 }
 
-void actOnCommand() {
+void stepTerrain(int by) {
     CalcState& s = CS;
-    const char c = s.CHOICE;
-    if (c == '1') s.F /= 1.01;
-    if (c == '2') s.F *= 1.01;
-    if (c == '3') s.KM /= 1.01;
-    if (c == '4') s.KM *= 1.01;
-    if (c == '5') s.PT /= 1.05;
-    if (c == '6') s.PT *= 1.05;
-    if (c == '7') {
-        --s.N;
-        if (s.N < 1) s.N = 18;
-        SOILLOOKUPTABLE();
-    }
-    if (c == '8') {
-        ++s.N;
-        if (s.N > 18) s.N = 1;
-        SOILLOOKUPTABLE();
-    }
-    if (c == 'D') ENTERKM();
-    if (c == 'G') ENTERTERRAIN();
-    if (c == 'F') ENTERF();
-    if (c == 'P') ENTERWATTS();
-    if (c == 'T') ENTERTEFF();
-    if (c == 'R') ENTERREFF();
-    if (c == 'Q') QUITPROGRAM();
+    s.N = static_cast<std::int16_t>(s.N + by);
+    if (s.N < 1) s.N = terrainCount;
+    if (s.N > terrainCount) s.N = 1;
+    SOILLOOKUPTABLE();
+}
+
+void nothing() {}
+
+// The command keys of the main cycle and what each does. Space changes
+// nothing: the pass simply computes and draws again. B acts by ending the
+// cycle, in mainBlock.
+struct Command {
+    char key;
+    void (*action)();
+};
+constexpr Command commands[] = {
+    {' ', nothing},
+    {'1', [] { CS.F /= 1.01; }},
+    {'2', [] { CS.F *= 1.01; }},
+    {'3', [] { CS.KM /= 1.01; }},
+    {'4', [] { CS.KM *= 1.01; }},
+    {'5', [] { CS.PT /= 1.05; }},
+    {'6', [] { CS.PT *= 1.05; }},
+    {'7', [] { stepTerrain(-1); }},
+    {'8', [] { stepTerrain(+1); }},
+    {'B', nothing},
+    {'D', ENTERKM},
+    {'F', ENTERF},
+    {'G', ENTERTERRAIN},
+    {'P', ENTERWATTS},
+    {'Q', QUITPROGRAM},
+    {'R', ENTERREFF},
+    {'T', ENTERTEFF},
+};
+
+// The keys the main cycle's key prompt accepts, taken from the table.
+constexpr auto commandKeys = [] {
+    std::array<char, std::size(commands)> keys{};
+    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = commands[i].key;
+    return keys;
+}();
+
+void actOnCommand() {
+    for (const Command& c : commands)
+        if (c.key == CS.CHOICE) c.action();
 }
 
 }  // namespace
 
-void MAINBLOCK() {
+void mainBlock() {
     SOILDESCRIPTIONS();
     for (;;) {
         do {
@@ -91,14 +112,14 @@ void MAINBLOCK() {
         do {
             W3();
             limitInputs();
-            ECHOTERRAIN();
-            ECHOF();
-            ECHOKM();
-            ECHOWATTS();
+            echoTerrain();
+            echoF();
+            echoKm();
+            echoWatts();
             COMPUTE();
             DISPLAYRESULTS();
             showKeyHelp();
-            awaitChoice(COMMAND_KEYS);
+            CS.CHOICE = awaitChoice({commandKeys.data(), commandKeys.size()});
             actOnCommand();
         } while (CS.CHOICE != 'B');
     }

@@ -4,6 +4,6 @@
 namespace pathcalc {
 
 // Never returns: the run ends in QUITPROGRAM or by the break key.
-[[noreturn]] void MAINBLOCK();
+[[noreturn]] void mainBlock();
 
 }  // namespace pathcalc

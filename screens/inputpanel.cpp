@@ -3,9 +3,9 @@
 // value beyond a limit is replaced by the limit, silently.
 #include "screens/panels.h"
 
+#include "console/console.h"
 #include "model/state.h"
 #include "model/terrain.h"
-#include "screens/console.h"
 #include "screens/fields.h"
 #include "screens/regions.h"
 
@@ -25,9 +25,9 @@ struct Prompt {
 
 void showPrompt(const Prompt& p) {
     W23();
-    WRITE(p.hint23);
+    writeText(p.hint23);
     W24();
-    WRITE(p.hint24);
+    writeText(p.hint24);
     W25();
 }
 
@@ -37,8 +37,8 @@ double askReal(const Prompt& p) {
     showPrompt(p);
     double value = 0;
     do {
-        WRITE(p.text);
-    } while (!READREAL(value));
+        writeText(p.text);
+    } while (!readReal(value));
     return value;
 }
 
@@ -46,12 +46,12 @@ std::int32_t askInteger(const Prompt& p) {
     showPrompt(p);
     std::int32_t value = 0;
     do {
-        WRITE(p.text);
-    } while (!READINT(value));
+        writeText(p.text);
+    } while (!readInt(value));
     return value;
 }
 
-constexpr std::string_view LABELS[3] = {
+constexpr std::string_view labels[3] = {
     " D. Ground path, kilometres              P. Tx power output, watts ...",
     " G. Type of terrain .......              T. Tx antenna effncy, percent",
     " F. Frequency, megahertz ..              R. Rx antenna effncy, percent",
@@ -62,62 +62,62 @@ constexpr std::string_view LABELS[3] = {
 // they are blanked again behind a shorter one. A value longer still runs over
 // the right-hand label, which is written again behind it, so that it reads
 // whole once the value is short again.
-constexpr int LEFT_FIELD_END = 41;
+constexpr int leftFieldEnd = 41;
 
 void finishLeftField(int line) {
-    padTo(LEFT_FIELD_END);
-    writeLabelTail(LABELS[line - 1], LIGHTCYAN, LIGHTGREEN);
+    padTo(leftFieldEnd);
+    writeLabelTail(labels[line - 1], lightCyan, lightGreen);
 }
 
 // Either antenna efficiency: the same limits, fields one above the other.
 void enterEfficiency(std::string_view prompt, double& efficiency, int line) {
     efficiency = askReal({"", "", prompt});
-    efficiency = std::clamp(efficiency, 0.0001, 100.0);
+    efficiency = std::clamp(efficiency, efficiencyRange.low, efficiencyRange.high);
     W3();
     GOTOXY(71, line);
-    WRITEREAL(efficiency, 9, 4);
+    writeReal(efficiency, 9, 4);
 }
 
 }  // namespace
 
 void INPUTSCREEN() {
     W3();
-    TEXTCOLOR(LIGHTCYAN);
+    TEXTCOLOR(lightCyan);
     CLRSCR();
-    WRITELN(LABELS[0]);
-    WRITELN(LABELS[1]);
-    WRITE(LABELS[2]);  // a line end here would scroll the panel
+    writeLine(labels[0]);
+    writeLine(labels[1]);
+    writeText(labels[2]);  // a line end here would scroll the panel
 }
 
-void ECHOKM() {
+void echoKm() {
     GOTOXY(28, 1);
-    WRITEREAL(CS.KM, 8, 1);
+    writeReal(CS.KM, 8, 1);
     finishLeftField(1);
 }
 
-void ECHOTERRAIN() {
+void echoTerrain() {
     GOTOXY(28, 2);
-    WRITEINT(CS.N, 8);
+    writeInt(CS.N, 8);
     finishLeftField(2);
 }
 
-void ECHOF() {
+void echoF() {
     GOTOXY(28, 3);
-    WRITEREAL(CS.F, 8, 3);
+    writeReal(CS.F, 8, 3);
     finishLeftField(3);
 }
 
-void ECHOWATTS() {
+void echoWatts() {
     GOTOXY(71, 1);
-    WRITEREAL(CS.PT, 9, 1);
+    writeReal(CS.PT, 9, 1);
 }
 
 void ENTERKM() {
     CS.KM = askReal({"", " 1 mile = 1.609 kilometres.    1 Km = 0.6214 miles.",
                      " Enter ground path length, kilometres ....   "});
-    CS.KM = std::clamp(CS.KM, 0.1, 20000.0);
+    CS.KM = std::clamp(CS.KM, pathRangeKm.low, pathRangeKm.high);
     W3();
-    ECHOKM();
+    echoKm();
 }
 
 void ENTERTERRAIN() {
@@ -126,25 +126,25 @@ void ENTERTERRAIN() {
          "  Suburban=12.       Cities=14.      Mountains=16.       Fresh water lakes=18.",
          " Select type of terrain along ground path, from 1 to 18 ....  "});
     // Limited before it is stored, so that no whole number can overflow N.
-    CS.N = static_cast<std::int16_t>(std::clamp<std::int32_t>(typed, 1, 18));
+    CS.N = static_cast<std::int16_t>(std::clamp<std::int32_t>(typed, 1, terrainCount));
     SOILLOOKUPTABLE();
     W3();
-    ECHOTERRAIN();
-    TERRAINLINE();
+    echoTerrain();
+    terrainLine();
 }
 
 void ENTERF() {
     CS.F = askReal({"", "", " Enter Frequency, Megahertz ....   "});
-    if (CS.F < 0.001) CS.F = 0.001;
+    if (CS.F < lowestFrequencyMHz) CS.F = lowestFrequencyMHz;
     W3();
-    ECHOF();
+    echoF();
 }
 
 void ENTERWATTS() {
     CS.PT = askReal({"", "", " Enter transmitter power output, watts ....   "});
-    CS.PT = std::clamp(CS.PT, 0.1, 1000000.0);
+    CS.PT = std::clamp(CS.PT, powerRangeW.low, powerRangeW.high);
     W3();
-    ECHOWATTS();
+    echoWatts();
 }
 
 void ENTERTEFF() {

@@ -15,16 +15,16 @@ void ENTERTEFF();
 void ENTERREFF();
 
 // Echoes of the inputs into their fields, in the colours of the open panel.
-void ECHOKM();
-void ECHOTERRAIN();
-void ECHOF();
-void ECHOWATTS();
+void echoKm();
+void echoTerrain();
+void echoF();
+void echoWatts();
 
 // Results panel: clears it and writes the labels.
 void OUTPUTSCREEN();
 // Writes the terrain line, every result and the overflow line.
 void DISPLAYRESULTS();
 // The red terrain line: " Terrain: " and the description of terrain N.
-void TERRAINLINE();
+void terrainLine();
 
 }  // namespace pathcalc

@@ -1,17 +1,17 @@
 // Leaving the program.
 #include "screens/quit.h"
 
-#include "screens/console.h"
+#include "console/console.h"
 #include "screens/regions.h"
 
 namespace pathcalc {
 
 void QUITPROGRAM() {
     WINDOW(1, 1, 80, 25);
-    TEXTBACKGROUND(BLACK);
-    TEXTCOLOR(LIGHTGRAY);
+    TEXTBACKGROUND(black);
+    TEXTCOLOR(lightGray);
     CLRSCR();
-    ENDPROGRAM(0);
+    endProgram(0);
 }
 
 }  // namespace pathcalc

@@ -3,28 +3,9 @@
 // clears it. Positions inside a region use screen columns.
 #pragma once
 
-namespace pathcalc {
+#include "console/colours.h"
 
-// Console colour numbers, named by hue.
-enum Colour : int {
-    BLACK = 0,
-    BLUE = 1,
-    GREEN = 2,
-    CYAN = 3,
-    RED = 4,
-    MAGENTA = 5,
-    BROWN = 6,
-    LIGHTGRAY = 7,
-    DARKGRAY = 8,
-    LIGHTBLUE = 9,
-    LIGHTGREEN = 10,
-    LIGHTCYAN = 11,
-    LIGHTRED = 12,
-    LIGHTMAGENTA = 13,
-    YELLOW = 14,
-    WHITE = 15,
-    BLINK = 128,
-};
+namespace pathcalc {
 
 void W1();   // lines 1-24, light cyan on black, cleared: a notes page
 void W2();   // lines 2-4, yellow on blue, cleared: the introduction heading

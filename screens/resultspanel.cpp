@@ -6,8 +6,8 @@
 // own text written again) so that nothing of the earlier one remains.
 #include "screens/panels.h"
 
+#include "console/console.h"
 #include "model/state.h"
-#include "screens/console.h"
 #include "screens/fields.h"
 #include "screens/regions.h"
 
@@ -19,10 +19,10 @@ namespace pathcalc {
 
 namespace {
 
-constexpr int VALUE_COLUMN = 36;
+constexpr int valueColumn = 36;
 
 // Label lines of rows 4 to 18 (screen lines 7 to 21); empty rows are empty.
-constexpr std::string_view LABELS[19] = {
+constexpr std::string_view labels[19] = {
     "",
     "",
     "",
@@ -43,57 +43,57 @@ constexpr std::string_view LABELS[19] = {
     "           Receiver S-meter reading                           One S-unit = 6dB",
 };
 
-const std::string_view& label(int row) { return LABELS[row - 1]; }
+const std::string_view& label(int row) { return labels[row - 1]; }
 
 // A value with its label's unit text behind it: a value longer than nine
 // columns runs over the unit text, which is written again behind a shorter one.
 void fixedRow(int row, double value) {
-    GOTOXY(VALUE_COLUMN, row);
-    WRITEREAL(value, 9, 1);
-    writeLabelTail(label(row), LIGHTGRAY, YELLOW);
+    GOTOXY(valueColumn, row);
+    writeReal(value, 9, 1);
+    writeLabelTail(label(row), lightGray, yellow);
     padTo(79);
 }
 
 // A value in a unit of its own, then the unit text; blanks behind both up to
 // `lastColumn` take away the tail of a longer earlier one.
 void unitRow(int row, double value, std::string_view unit, int lastColumn) {
-    GOTOXY(VALUE_COLUMN, row);
-    WRITEREAL(value, 9, 2);
-    WRITE(unit);
+    GOTOXY(valueColumn, row);
+    writeReal(value, 9, 2);
+    writeText(unit);
     padTo(lastColumn);
 }
 
 // Far above the model's range the count of wavelengths can exceed any double.
 double finite(double v) {
-    constexpr double MAX = std::numeric_limits<double>::max();
-    return std::isfinite(v) ? v : (v > 0 ? MAX : -MAX);
+    constexpr double largest = std::numeric_limits<double>::max();
+    return std::isfinite(v) ? v : (v > 0 ? largest : -largest);
 }
 
 }  // namespace
 
-void TERRAINLINE() {
+void terrainLine() {
     W5();
-    TEXTCOLOR(LIGHTCYAN);
-    WRITE(" Terrain: ");
-    TEXTCOLOR(LIGHTGREEN);
-    WRITE(CS.T[CS.N].view());
+    TEXTCOLOR(lightCyan);
+    writeText(" Terrain: ");
+    TEXTCOLOR(lightGreen);
+    writeText(CS.T[CS.N].view());
 }
 
 void OUTPUTSCREEN() {
     W4();
-    TEXTCOLOR(LIGHTGRAY);
+    TEXTCOLOR(lightGray);
     CLRSCR();
     GOTOXY(1, 2);
-    WRITELN(" Terrain:  ");
-    WRITELN();
-    for (int row = 4; row < 18; ++row) WRITELN(label(row));
-    WRITE(label(18));
+    writeLine(" Terrain:  ");
+    writeLine();
+    for (int row = 4; row < 18; ++row) writeLine(label(row));
+    writeText(label(18));
 }
 
 void DISPLAYRESULTS() {
-    TERRAINLINE();
+    terrainLine();
     W4();
-    TEXTCOLOR(YELLOW);
+    TEXTCOLOR(yellow);
     fixedRow(4, CS.KM / 1.6093);
     fixedRow(5, finite(CS.KM * 1000 / CS.LAMBDA));
     fixedRow(6, CS.DRH);
@@ -137,22 +137,22 @@ void DISPLAYRESULTS() {
 
     // S-meter: decibels above S9 (50 uV), or S-units at and below it. The
     // reading is blanked behind up to "One S-unit = 6dB" in column 63.
-    GOTOXY(VALUE_COLUMN, 18);
+    GOTOXY(valueColumn, 18);
     if (CS.VIN > 50) {
-        WRITE("   S9 + ");
-        WRITEREAL(CS.DB, 1, 0);
-        WRITE("  decibels ");
+        writeText("   S9 + ");
+        writeReal(CS.DB, 1, 0);
+        writeText("  decibels ");
     } else {
-        WRITE("      ");
-        WRITEREAL(CS.S, 2, 1);
-        WRITE("  S-units  ");
+        writeText("      ");
+        writeReal(CS.S, 2, 1);
+        writeText("  S-units  ");
     }
     padTo(62);
 
     GOTOXY(1, 19);
-    TEXTCOLOR(LIGHTMAGENTA + BLINK);
+    TEXTCOLOR(lightMagenta + blink);
     if (CS.FLAG == 'B') {
-        WRITE(" NUMERICAL OVERFLOW. RESULTS INVALID. REDUCE FREQ, PATH LENGTH OR GROUND LOSS.");
+        writeText(" NUMERICAL OVERFLOW. RESULTS INVALID. REDUCE FREQ, PATH LENGTH OR GROUND LOSS.");
     } else {
         padTo(78);  // erases a warning left from an earlier display
     }

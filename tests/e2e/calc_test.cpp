@@ -2,8 +2,8 @@
 // screen for a worked example, every command key, the limits the keys run
 // into, keys that must do nothing, text that must not go stale, and inputs
 // far outside the model's range.
-#include "tests/e2e/golden.h"
-#include "tests/e2e/harness.h"
+#include "golden.h"
+#include "pty/session.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,11 @@
 namespace pathcalc::e2e {
 namespace {
 
-const std::string KEY_HELP_23 =
+const std::string keyHelp23 =
     " Vary frequency with keys 1,2        Vary ground path distance with keys 3,4";
-const std::string KEY_HELP_24 =
+const std::string keyHelp24 =
     " Vary Tx power with keys 5,6       Cycle through terrain types with keys 7,8";
-const std::string KEY_HELP_25 =
+const std::string keyHelp25 =
     " Change data with keys D,G,F,P,T,R.   B(egin again) or Q(uit program) .... ";
 
 struct Inputs {
@@ -31,7 +31,7 @@ std::string cols(const Session& s, int y, int x1, int x2) {
 }
 
 bool waitingForCommand(const Session& s) {
-    return s.line(25) == padded(KEY_HELP_25) && s.cursorX() == 76 && s.cursorY() == 25;
+    return s.line(25) == padded(keyHelp25) && s.cursorX() == 76 && s.cursorY() == 25;
 }
 
 // Starts the program, enters data and waits for the first pass to be shown.
@@ -56,9 +56,9 @@ void press(Session& s, const std::string& key) {
     ASSERT_TRUE(s.waitFor([&] { return waitingForCommand(s); })) << s.screenText();
 }
 
-const Inputs EXAMPLE_1 = {"20", "7", "1.8", "100", "10", "1"};
+const Inputs example1Inputs = {"20", "7", "1.8", "100", "10", "1"};
 
-Golden example1() {
+Golden example1Screen() {
     Golden g;
     g.lines = {
         " D. Ground path, kilometres    20.0      P. Tx power output, watts ...    100.0",
@@ -83,9 +83,9 @@ Golden example1() {
         "      50-ohm matched receiver input   577.82  micro-volts            S9 = 50uV",
         "           Receiver S-meter reading   S9 + 21  decibels       One S-unit = 6dB",
         "",
-        KEY_HELP_23,
-        KEY_HELP_24,
-        KEY_HELP_25,
+        keyHelp23,
+        keyHelp24,
+        keyHelp25,
     };
     g.colours = {
         {1, 3, 1, 80, 11, 1},    {1, 3, 28, 41, 10, 1},  {1, 3, 71, 79, 10, 1},
@@ -100,8 +100,8 @@ Golden example1() {
 
 TEST(CalcScreen, WorkedExampleGolden) {
     Session s(PATHCALC_BINARY);
-    enter(s, EXAMPLE_1);
-    expectScreen(s, example1());
+    enter(s, example1Inputs);
+    expectScreen(s, example1Screen());
 }
 
 TEST(CalcScreen, TypicalRunStepByStep) {
@@ -138,8 +138,8 @@ TEST(CalcScreen, TypicalRunStepByStep) {
     }
     EXPECT_EQ(cols(s, 5, 1, 20), " Terrain: Flat, mars");
     ASSERT_TRUE(s.waitFor([&] { return waitingForCommand(s); }));
-    EXPECT_EQ(s.line(23), padded(KEY_HELP_23));
-    EXPECT_EQ(s.line(24), padded(KEY_HELP_24));
+    EXPECT_EQ(s.line(23), padded(keyHelp23));
+    EXPECT_EQ(s.line(24), padded(keyHelp24));
 
     press(s, "2");
     EXPECT_EQ(cols(s, 3, 28, 35), "   3.535");
@@ -163,7 +163,7 @@ TEST(CalcScreen, TypicalRunStepByStep) {
     s.send("20\r7\r1.8\r100\r10\r1\r");
     ASSERT_TRUE(s.waitFor([&] { return waitingForCommand(s); }));
     s.settle(30);
-    expectScreen(s, example1());  // the new inputs alone decide the results
+    expectScreen(s, example1Screen());  // the new inputs alone decide the results
     s.send("q");
     ASSERT_EQ(s.waitExit(), 0);
     for (int y = 1; y <= 25; ++y) EXPECT_EQ(s.line(y), std::string(80, ' ')) << "line " << y;
@@ -181,12 +181,12 @@ struct KeyCase {
 
 TEST(CalcScreen, CommandKeysStepAndWrap) {
     const KeyCase table[] = {
-        {EXAMPLE_1, {"2"}, 3, 28, 35, "   1.818", "2 raises F by 1 %"},
-        {EXAMPLE_1, {"1"}, 3, 28, 35, "   1.782", "1 lowers F by 1 %"},
-        {EXAMPLE_1, {"4"}, 1, 28, 35, "    20.2", "4 raises KM by 1 %"},
-        {EXAMPLE_1, {"3"}, 1, 28, 35, "    19.8", "3 lowers KM by 1 %"},
-        {EXAMPLE_1, {"6"}, 1, 71, 79, "    105.0", "6 raises PT by 5 %"},
-        {EXAMPLE_1, {"5", "6"}, 1, 71, 79, "    100.0", "5 then 6 come back"},
+        {example1Inputs, {"2"}, 3, 28, 35, "   1.818", "2 raises F by 1 %"},
+        {example1Inputs, {"1"}, 3, 28, 35, "   1.782", "1 lowers F by 1 %"},
+        {example1Inputs, {"4"}, 1, 28, 35, "    20.2", "4 raises KM by 1 %"},
+        {example1Inputs, {"3"}, 1, 28, 35, "    19.8", "3 lowers KM by 1 %"},
+        {example1Inputs, {"6"}, 1, 71, 79, "    105.0", "6 raises PT by 5 %"},
+        {example1Inputs, {"5", "6"}, 1, 71, 79, "    100.0", "5 then 6 come back"},
         {{"20", "7", "0.001", "100", "10", "1"},
          {"1"},
          3,
@@ -211,7 +211,7 @@ TEST(CalcScreen, CommandKeysStepAndWrap) {
         {{"0.1", "7", "1.8", "100", "10", "1"}, {"3"}, 1, 28, 35, "     0.1", "KM floor"},
         {{"20", "7", "1.8", "1000000", "10", "1"}, {"6"}, 1, 71, 79, "1000000.0", "PT ceiling"},
         {{"20", "7", "1.8", "0.1", "10", "1"}, {"5"}, 1, 71, 79, "      0.1", "PT floor"},
-        {EXAMPLE_1, {"7"}, 2, 28, 35, "       6", "7 steps the terrain down"},
+        {example1Inputs, {"7"}, 2, 28, 35, "       6", "7 steps the terrain down"},
         {{"20", "1", "1.8", "100", "10", "1"},
          {"7"},
          2,
@@ -255,7 +255,7 @@ TEST(CalcScreen, FloorOfFrequencyChangesNothingOnScreen) {
 
 TEST(CalcScreen, KeysOutsideTheSetDoNothing) {
     Session s(PATHCALC_BINARY);
-    enter(s, EXAMPLE_1);
+    enter(s, example1Inputs);
     const std::string before = s.screenText();
     const std::size_t bytes = s.bytesReceived();
     for (const char* k :
@@ -284,7 +284,7 @@ TEST(CalcScreen, LowerCaseLettersOpenTheirPrompts) {
         {"r", " Enter receiving antenna efficiency, percent ....   ", "1\r"},
     };
     Session s(PATHCALC_BINARY);
-    enter(s, EXAMPLE_1);
+    enter(s, example1Inputs);
     for (const Row& row : table) {
         SCOPED_TRACE(row.key);
         s.send(row.key);
@@ -293,7 +293,7 @@ TEST(CalcScreen, LowerCaseLettersOpenTheirPrompts) {
         ASSERT_TRUE(s.waitFor([&] { return waitingForCommand(s); }));
     }
     s.settle(30);
-    expectScreen(s, example1());
+    expectScreen(s, example1Screen());
 }
 
 TEST(CalcScreen, OverflowWarningBlinksAndGoes) {
@@ -354,8 +354,8 @@ void expectSaneScreen(const Session& s) {
     EXPECT_EQ(cols(s, 17, 1, 35), " Overall loss Tx output to Rx input");
     EXPECT_EQ(cols(s, 20, 70, 78), "S9 = 50uV");
     EXPECT_EQ(cols(s, 21, 63, 78), "One S-unit = 6dB");
-    EXPECT_EQ(s.line(23), padded(KEY_HELP_23));
-    EXPECT_EQ(s.line(25), padded(KEY_HELP_25));
+    EXPECT_EQ(s.line(23), padded(keyHelp23));
+    EXPECT_EQ(s.line(25), padded(keyHelp25));
 }
 
 TEST(CalcScreen, ExtremeInputsKeepTheScreenInOrder) {

@@ -2,7 +2,7 @@
 // its colours as spans, compared with what the emulated terminal shows.
 #pragma once
 
-#include "tests/e2e/harness.h"
+#include "pty/session.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The introduction and the notes pages, end to end: every line and colour,
 // the keys each screen takes and ignores, and quitting from each.
-#include "tests/e2e/golden.h"
-#include "tests/e2e/harness.h"
+#include "golden.h"
+#include "pty/session.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 namespace pathcalc::e2e {
 namespace {
 
-const std::string INTRO_PROMPT = " E(nter data now),  N(otes),  Q(uit) ....   ";
-const std::string PAGE_PROMPT = " N(otes) or Q(uit program) ....   ";
-const std::string LAST_PROMPT = " E(nter data now), B(egin again) or Q(uit program) ....   ";
+const std::string introPrompt = " E(nter data now),  N(otes),  Q(uit) ....   ";
+const std::string pagePrompt = " N(otes) or Q(uit program) ....   ";
+const std::string lastPrompt = " E(nter data now), B(egin again) or Q(uit program) ....   ";
 
 Golden introduction() {
     Golden g;
@@ -42,7 +42,7 @@ Golden introduction() {
         "of frequency. It is also affected by the type of terrain. This program assumes",
         "antennas are ground-mounted and only a small part of the path is line-of-sight.",
         "",
-        INTRO_PROMPT,
+        introPrompt,
     };
     g.colours = {
         {1, 1, 1, 80, 10, 4}, {2, 4, 1, 80, 14, 1}, {5, 24, 1, 80, 11, 0}, {25, 25, 1, 80, 10, 4}};
@@ -80,7 +80,7 @@ Golden page(int n) {
                 "insensitive to the value of K. So below 1 MHz if the R value is known enter any",
                 "type of terrain which has that R value.  K is of consequence above 3 or 4 MHz.",
                 "",
-                PAGE_PROMPT,
+                pagePrompt,
             };
             break;
         case 2:
@@ -109,7 +109,7 @@ Golden page(int n) {
                 "",
                 "Note correlation between R and K except for freshwater lakes and estuaries.",
                 "",
-                PAGE_PROMPT,
+                pagePrompt,
             };
             break;
         case 3:
@@ -138,7 +138,7 @@ Golden page(int n) {
                 "For other lengths and frequencies vary the above in appropriate proportions.",
                 "For more accurate efficiency estimates use other programs by the same author.",
                 "",
-                PAGE_PROMPT,
+                pagePrompt,
             };
             break;
         default:
@@ -167,7 +167,7 @@ Golden page(int n) {
                 "the radio horizon, ionospheric propagation may be as strong as or stronger than",
                 "the groundwave. In multi-path conditions severe fading and distortion may occur.",
                 "",
-                LAST_PROMPT,
+                lastPrompt,
             };
     }
     g.colours = {{1, 24, 1, 80, 11, 0}, {25, 25, 1, 80, 10, 4}};
@@ -178,9 +178,9 @@ Golden page(int n) {
 }
 
 // The text that marks each screen as fully drawn: its prompt line.
-bool showsIntroduction(const Session& s) { return s.line(25) == padded(INTRO_PROMPT); }
+bool showsIntroduction(const Session& s) { return s.line(25) == padded(introPrompt); }
 bool showsPage(const Session& s, int n) {
-    return s.line(25) == padded(n == 4 ? LAST_PROMPT : PAGE_PROMPT) &&
+    return s.line(25) == padded(n == 4 ? lastPrompt : pagePrompt) &&
            s.line(n == 3 ? 1 : 2) == padded(page(n).lines[n == 3 ? 0 : 1]);
 }
 

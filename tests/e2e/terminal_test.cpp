@@ -1,8 +1,8 @@
 // The program in a real terminal: colours as they arrive for several
 // terminal types, the break key, signals, a terminal that goes away, no
 // terminal at all, and a terminal too small and then resized.
-#include "tests/e2e/golden.h"
-#include "tests/e2e/harness.h"
+#include "golden.h"
+#include "pty/session.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +17,10 @@
 namespace pathcalc::e2e {
 namespace {
 
-const std::string INTRO_PROMPT = " E(nter data now),  N(otes),  Q(uit) ....   ";
-const std::string KM_PROMPT = " Enter ground path length, kilometres ....   ";
+const std::string introPrompt = " E(nter data now),  N(otes),  Q(uit) ....   ";
+const std::string kmPrompt = " Enter ground path length, kilometres ....   ";
 
-bool introShown(const Session& s) { return s.line(25) == padded(INTRO_PROMPT); }
+bool introShown(const Session& s) { return s.line(25) == padded(introPrompt); }
 
 void expectRestored(const Session& s) {
     const Session::Modes m = s.modes();
@@ -73,7 +73,7 @@ TEST(Terminal, BreakKeyWritesCaretCAndEndsWith255) {
         ASSERT_TRUE(s.waitFor([&] { return introShown(s); }));
         s.send(row.before);
         s.settle(50);
-        s.send(keys::CTRL_C);
+        s.send(keys::ctrlC);
         EXPECT_EQ(s.waitExit(), 255);
         EXPECT_NE(s.screenText().find("^C"), std::string::npos) << s.screenText();
         expectRestored(s);
@@ -108,9 +108,9 @@ TEST(Terminal, CtrlZSuspendsAndFgRedraws) {
     s.send(std::string(PATHCALC_BINARY) + "\r");
     ASSERT_TRUE(s.waitFor([&] { return introShown(s); })) << s.screenText();
     s.send("e");
-    ASSERT_TRUE(s.waitForText(KM_PROMPT));
+    ASSERT_TRUE(s.waitForText(kmPrompt));
     s.send("12");
-    ASSERT_TRUE(s.waitForText(KM_PROMPT + "12"));
+    ASSERT_TRUE(s.waitForText(kmPrompt + "12"));
     s.send("\x1a");
     ASSERT_TRUE(s.waitForText("Stopped")) << s.screenText();
     s.send("fg\r");
@@ -118,7 +118,7 @@ TEST(Terminal, CtrlZSuspendsAndFgRedraws) {
         return s.line(1) ==
                padded(" D. Ground path, kilometres              P. Tx power output, watts ...");
     })) << s.screenText();
-    EXPECT_EQ(s.line(25).substr(0, 47), KM_PROMPT + "12");
+    EXPECT_EQ(s.line(25).substr(0, 47), kmPrompt + "12");
     EXPECT_EQ(s.screenText().find("Stopped"), std::string::npos) << "not redrawn";
     s.send("5\r");
     ASSERT_TRUE(s.waitForText("Select type of terrain"));
@@ -133,7 +133,7 @@ TEST(Terminal, EndsWhenTheTerminalGoesAway) {
         Session s(PATHCALC_BINARY, o);
         ASSERT_TRUE(s.waitFor([&] { return introShown(s); }));
         s.send("e");
-        ASSERT_TRUE(s.waitForText(KM_PROMPT));
+        ASSERT_TRUE(s.waitForText(kmPrompt));
         s.hangUp();
         const int status = s.waitExit(3000);
         EXPECT_NE(status, -1) << "still running after the terminal went away";
@@ -145,11 +145,11 @@ TEST(Terminal, LoneEscapeErasesTheTypedLine) {
     Session s(PATHCALC_BINARY);
     ASSERT_TRUE(s.waitFor([&] { return introShown(s); }));
     s.send("e");
-    ASSERT_TRUE(s.waitForText(KM_PROMPT));
+    ASSERT_TRUE(s.waitForText(kmPrompt));
     s.send("123");
-    ASSERT_TRUE(s.waitForText(KM_PROMPT + "123"));
-    s.send(keys::ESCAPE);
-    ASSERT_TRUE(s.waitFor([&] { return s.line(25) == padded(KM_PROMPT); })) << s.line(25);
+    ASSERT_TRUE(s.waitForText(kmPrompt + "123"));
+    s.send(keys::escape);
+    ASSERT_TRUE(s.waitFor([&] { return s.line(25) == padded(kmPrompt); })) << s.line(25);
     s.send("4\r");
     ASSERT_TRUE(s.waitForText("Select type of terrain"));
     EXPECT_NE(s.line(1).find("     4.0"), std::string::npos) << s.line(1);
@@ -254,14 +254,14 @@ TEST(Terminal, TooSmallThenResizedGoesOnWhereItWas) {
     s.resize(80, 25);
     ASSERT_TRUE(s.waitFor([&] { return introShown(s); })) << s.screenText();
     s.send("e");
-    ASSERT_TRUE(s.waitForText(KM_PROMPT));
+    ASSERT_TRUE(s.waitForText(kmPrompt));
     s.send("12");
     s.settle(50);
     // Shrink in the middle of typing a number, then grow beyond 80 x 25.
     s.resize(60, 20);
     ASSERT_TRUE(s.waitForText("this one is 60 x 20"));
     s.resize(100, 30);
-    ASSERT_TRUE(s.waitForText(KM_PROMPT + "12"));
+    ASSERT_TRUE(s.waitForText(kmPrompt + "12"));
     s.settle(50);
     for (int y = 1; y <= 30; ++y) {
         if (y > 25) {

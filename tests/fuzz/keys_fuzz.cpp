@@ -4,7 +4,7 @@
 //  - A stream built from typed characters and whole escape sequences of
 //    real terminals: exactly those characters, and one special key for each
 //    sequence, must come out, in order.
-#include "screens/keys.h"
+#include "console/keys.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -16,7 +16,7 @@ namespace {
 using pathcalc::Key;
 using pathcalc::KeyDecoder;
 
-const char* const SEQUENCES[] = {
+const char* const sequences[] = {
     "\x1b[A",    "\x1b[B",    "\x1b[C",    "\x1b[D",  "\x1bOA",    "\x1bOB",
     "\x1bOP",    "\x1bOQ",    "\x1bOR",    "\x1bOS",  "\x1b[11~",  "\x1b[24~",
     "\x1b[1;5A", "\x1b[1;2P", "\x1b[3;3~", "\x1b[[A", "\x1b[[E",   "\x1bOq",
@@ -28,7 +28,7 @@ void randomStream(const std::uint8_t* data, std::size_t size) {
     for (std::size_t i = 0; i < size; ++i) {
         const bool midSequence = decoder.pending() && !decoder.afterEscape();
         const std::optional<Key> key = data[i] == 0      ? decoder.paused()
-                                       : data[i] == 0xFF ? decoder.feed(KeyDecoder::SPECIAL)
+                                       : data[i] == 0xFF ? decoder.feed(KeyDecoder::specialCode)
                                                          : decoder.feed(data[i]);
         if (midSequence && key && key->kind == Key::Kind::Char) std::abort();
     }
@@ -42,7 +42,7 @@ void wellFormedStream(const std::uint8_t* data, std::size_t size) {
     for (std::size_t i = 0; i < size; ++i) {
         const std::uint8_t b = data[i];
         if (b >= 0x80) {
-            bytes += SEQUENCES[b % std::size(SEQUENCES)];
+            bytes += sequences[b % std::size(sequences)];
             expected.push_back(Key::special());
         } else if (b >= 0x20 && b < 0x7F) {
             bytes += static_cast<char>(b);

@@ -1,7 +1,7 @@
 // Fuzzes the number tokens: any bytes, read as a real and as an integer.
 // A token read as a number must be made only of the characters numbers use,
 // and a real must be finite.
-#include "screens/tokens.h"
+#include "console/tokens.h"
 
 #include <cmath>
 #include <cstdint>

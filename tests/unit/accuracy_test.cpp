@@ -1,7 +1,7 @@
 // Holds the model to the ITU-R P.368 reference where it should agree: up to
 // the radio horizon, over every ground and frequency of the reference set,
 // half the field strengths within 0.5 dB and nine in ten within 2.5 dB.
-#include "tools/accuracy/comparison.h"
+#include "accuracy/comparison.h"
 
 #include <gtest/gtest.h>
 

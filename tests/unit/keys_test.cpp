@@ -1,5 +1,5 @@
 // Key decoding: escape sequences are whole keys, never letters or digits.
-#include "screens/keys.h"
+#include "console/keys.h"
 
 #include <gtest/gtest.h>
 
@@ -61,11 +61,12 @@ TEST(Keys, CharactersAroundSequencesStayCharacters) {
 
 TEST(Keys, LoneEscapeIsDeliveredOnThePause) {
     KeyDecoder d;
-    EXPECT_FALSE(d.feed(ESC).has_value());
+    EXPECT_FALSE(d.feed(escByte).has_value());
     EXPECT_TRUE(d.afterEscape());
-    EXPECT_EQ(d.paused(), Key::character(ESC));
+    EXPECT_EQ(d.paused(), Key::character(escByte));
     EXPECT_FALSE(d.pending());
-    EXPECT_EQ(decode("\x1b\x1b"), (std::vector<Key>{Key::character(ESC), Key::character(ESC)}));
+    EXPECT_EQ(decode("\x1b\x1b"),
+              (std::vector<Key>{Key::character(escByte), Key::character(escByte)}));
 }
 
 TEST(Keys, UnfinishedSequenceIsDroppedAsOneKey) {
@@ -89,7 +90,7 @@ TEST(Keys, RunawaySequenceEndsAndInputRecovers) {
 
 TEST(Keys, KeysTheLibraryDecodedPassThrough) {
     KeyDecoder d;
-    EXPECT_EQ(d.feed(KeyDecoder::SPECIAL), Key::special());
+    EXPECT_EQ(d.feed(KeyDecoder::specialCode), Key::special());
     EXPECT_EQ(d.feed('\r'), Key::character('\r'));
     EXPECT_EQ(d.feed(3), Key::character(3));
 }

@@ -1,7 +1,7 @@
 // Typed lines and the number reads that take their tokens from them.
-#include "screens/console.h"
+#include "console/console.h"
 #include "screens/regions.h"
-#include "tests/unit/scripted_terminal.h"
+#include "scripted_terminal.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +16,11 @@ class LineInput : public ::testing::Test {
 protected:
     void SetUp() override {
         clearTypedLine();
-        CONSOLE.reset();
+        console.reset();
         W25();
-        WRITE(" Enter ....   ");
+        writeText(" Enter ....   ");
     }
-    std::string prompt() const { return CONSOLE.lineText(25); }
+    std::string prompt() const { return console.lineText(25); }
     ScriptedTerminal term;
 };
 
@@ -31,11 +31,11 @@ TEST_F(LineInput, EnterScrollsTheOneLineRegionBlank) {
         "\x7f"
         "5\r");
     double v = 0;
-    ASSERT_TRUE(READREAL(v));
+    ASSERT_TRUE(readReal(v));
     EXPECT_EQ(v, 12.5);
     EXPECT_EQ(prompt(), std::string(80, ' '));
-    EXPECT_EQ(CONSOLE.cursorX(), 1);
-    EXPECT_EQ(CONSOLE.at(1, 25).bg, 4);
+    EXPECT_EQ(console.cursorX(), 1);
+    EXPECT_EQ(console.at(1, 25).bg, 4);
 }
 
 TEST_F(LineInput, TypedTextStandsAfterThePrompt) {
@@ -43,11 +43,11 @@ TEST_F(LineInput, TypedTextStandsAfterThePrompt) {
     // Read nothing yet: type the line and look before Enter arrives.
     try {
         double v = 0;
-        READREAL(v);
+        readReal(v);
     } catch (const std::runtime_error&) {
     }
     EXPECT_EQ(prompt().substr(0, 17), " Enter ....   3x ");
-    EXPECT_EQ(CONSOLE.cursorX(), 17);
+    EXPECT_EQ(console.cursorX(), 17);
 }
 
 TEST_F(LineInput, BackspaceErasesTheLastEscapeErasesAll) {
@@ -55,7 +55,7 @@ TEST_F(LineInput, BackspaceErasesTheLastEscapeErasesAll) {
     term.type("\x7f");    // ^?
     try {
         double v = 0;
-        READREAL(v);
+        readReal(v);
     } catch (const std::runtime_error&) {
     }
     EXPECT_EQ(prompt().substr(14, 4), "12  ");
@@ -64,7 +64,7 @@ TEST_F(LineInput, BackspaceErasesTheLastEscapeErasesAll) {
         "99\x1b"
         "7\r");
     std::int32_t n = 0;
-    ASSERT_TRUE(READINT(n));
+    ASSERT_TRUE(readInt(n));
     EXPECT_EQ(n, 7);
 }
 
@@ -72,10 +72,10 @@ TEST_F(LineInput, SeveralNumbersOnOneLineAnswerSeveralReads) {
     term.type("10 7  3.5\r");
     double a = 0, c = 0;
     std::int32_t b = 0;
-    ASSERT_TRUE(READREAL(a));
+    ASSERT_TRUE(readReal(a));
     const int framesAfterFirst = term.frames;
-    ASSERT_TRUE(READINT(b));
-    ASSERT_TRUE(READREAL(c));
+    ASSERT_TRUE(readInt(b));
+    ASSERT_TRUE(readReal(c));
     EXPECT_EQ(term.frames, framesAfterFirst);  // the later reads did not wait
     EXPECT_EQ(a, 10);
     EXPECT_EQ(b, 7);
@@ -85,23 +85,23 @@ TEST_F(LineInput, SeveralNumbersOnOneLineAnswerSeveralReads) {
 TEST_F(LineInput, EmptyAndBlankLinesAskForAnother) {
     term.type("\r   \r 42\r");
     double v = 0;
-    ASSERT_TRUE(READREAL(v));
+    ASSERT_TRUE(readReal(v));
     EXPECT_EQ(v, 42);
 }
 
 TEST_F(LineInput, BadTokenFailsAndTheRestOfTheLineStays) {
     term.type("abc 5\r");
     double v = 1;
-    EXPECT_FALSE(READREAL(v));
+    EXPECT_FALSE(readReal(v));
     EXPECT_EQ(v, 0);
-    EXPECT_TRUE(READREAL(v));
+    EXPECT_TRUE(readReal(v));
     EXPECT_EQ(v, 5);
 }
 
 TEST_F(LineInput, AtMost126CharactersAreKept) {
     term.type(std::string(130, '1') + "\r");
     double v = 0;
-    ASSERT_TRUE(READREAL(v));
+    ASSERT_TRUE(readReal(v));
     EXPECT_EQ(v, std::stod(std::string(126, '1')));
 }
 
@@ -110,7 +110,7 @@ TEST_F(LineInput, ControlCharactersAreNotTyped) {
         std::string("\t4\x01"
                     "2\r"));
     double v = 0;
-    ASSERT_TRUE(READREAL(v));
+    ASSERT_TRUE(readReal(v));
     EXPECT_EQ(v, 42);
 }
 

@@ -16,8 +16,8 @@
 namespace pathcalc {
 namespace {
 
-constexpr double NC = std::numeric_limits<double>::quiet_NaN();  // "not computed"
-constexpr double SENTINEL = -12345.678;
+constexpr double notComputed = std::numeric_limits<double>::quiet_NaN();  // "not computed"
+constexpr double sentinel = -12345.678;
 
 // Passes when `actual` rounds to `expected` at four significant figures.
 ::testing::AssertionResult FourFigures(const char* name, double expected, double actual) {
@@ -50,14 +50,14 @@ void setInputs(const Inputs& in) {
     CS.PT = in.pt;
     CS.ET = in.et;
     CS.ER = in.er;
-    CS.DB = SENTINEL;
-    CS.S = SENTINEL;
+    CS.DB = sentinel;
+    CS.S = sentinel;
 }
 
 // Reads a result or working value by name; DB and S read NaN while they still
 // hold the sentinel, that is, when the run did not write them.
 double valueOf(const std::string& name, const Working& w) {
-    const auto untouched = [](double v) { return v == SENTINEL ? NC : v; };
+    const auto untouched = [](double v) { return v == sentinel ? notComputed : v; };
     if (name == "LAMBDA") return CS.LAMBDA;
     if (name == "D") return w.D;
     if (name == "J") return w.J;
@@ -85,7 +85,7 @@ double valueOf(const std::string& name, const Working& w) {
     if (name == "PIN") return CS.PIN;
     if (name == "SD") return CS.SD;
     ADD_FAILURE() << "no value named " << name;
-    return NC;
+    return notComputed;
 }
 
 struct Expect {
@@ -105,32 +105,34 @@ const std::vector<Case>& cases() {
         {"inside the horizon: no diffraction, VIN above S9",
          {1.8, 20, 7, 100, 10, 1},
          'A',
-         {{"LAMBDA", 166.7},  {"D", 20000},      {"J", 0.0006631},  {"ANTGAIN", 9.542},
-          {"BASICDB", 54.03}, {"XX", 66.67},     {"Y", 68.56},      {"P", 5.499},
-          {"A", 0.1299},      {"SOILDB", 17.73}, {"DRH", 65.77},    {"KH", NC},
-          {"KV", NC},         {"BETA", NC},      {"X", NC},         {"FX", 0},
-          {"CURVEDB", 0},     {"Z", 1},          {"PATHDB", 71.75}, {"TOTDB", 101.8},
-          {"FS", 194.8},      {"VIN", 577.8},    {"DB", 21.26},     {"S", NC},
-          {"PIN", 6.678e-9},  {"SD", 5.143}}},
+         {{"LAMBDA", 166.7},   {"D", 20000},          {"J", 0.0006631},
+          {"ANTGAIN", 9.542},  {"BASICDB", 54.03},    {"XX", 66.67},
+          {"Y", 68.56},        {"P", 5.499},          {"A", 0.1299},
+          {"SOILDB", 17.73},   {"DRH", 65.77},        {"KH", notComputed},
+          {"KV", notComputed}, {"BETA", notComputed}, {"X", notComputed},
+          {"FX", 0},           {"CURVEDB", 0},        {"Z", 1},
+          {"PATHDB", 71.75},   {"TOTDB", 101.8},      {"FS", 194.8},
+          {"VIN", 577.8},      {"DB", 21.26},         {"S", notComputed},
+          {"PIN", 6.678e-9},   {"SD", 5.143}}},
         {"beyond the horizon: diffraction loss, S-unit reading",
          {3.6, 200, 5, 100, 10, 1},
          'A',
-         {{"LAMBDA", 83.33},  {"D", 200000},     {"J", 3.316e-5},   {"ANTGAIN", 9.542},
-          {"BASICDB", 80.05}, {"XX", 83.33},     {"Y", 85.94},      {"P", 87.73},
-          {"A", 0.006015},    {"SOILDB", 44.42}, {"DRH", 52.20},    {"KH", 0.001249},
-          {"KV", 0.1071},     {"BETA", 0.9683},  {"X", 1.577},      {"FX", -14.77},
-          {"CURVEDB", 14.77}, {"Z", 0.1826},     {"PATHDB", 139.2}, {"TOTDB", 169.2},
-          {"FS", 0.1647},     {"VIN", 0.2443},   {"DB", NC},        {"S", 1.323},
+         {{"LAMBDA", 83.33},  {"D", 200000},     {"J", 3.316e-5},     {"ANTGAIN", 9.542},
+          {"BASICDB", 80.05}, {"XX", 83.33},     {"Y", 85.94},        {"P", 87.73},
+          {"A", 0.006015},    {"SOILDB", 44.42}, {"DRH", 52.20},      {"KH", 0.001249},
+          {"KV", 0.1071},     {"BETA", 0.9683},  {"X", 1.577},        {"FX", -14.77},
+          {"CURVEDB", 14.77}, {"Z", 0.1826},     {"PATHDB", 139.2},   {"TOTDB", 169.2},
+          {"FS", 0.1647},     {"VIN", 0.2443},   {"DB", notComputed}, {"S", 1.323},
           {"PIN", 1.193e-15}, {"SD", 2.317}}},
         {"diffraction loss capped at 350 dB sets the flag",
          {30, 2000, 2, 100, 10, 1},
          'B',
-         {{"LAMBDA", 10.00},  {"D", 2000000},     {"J", 3.979e-7},   {"ANTGAIN", 9.542},
-          {"BASICDB", 118.5}, {"XX", 2727},       {"Y", 2728},       {"P", 230.3},
-          {"A", 0.002218},    {"SOILDB", 53.08},  {"DRH", 25.75},    {"KH", 0.0001091},
-          {"KV", 0.2978},     {"BETA", 0.8142},   {"X", 26.86},      {"FX", -447.4},
-          {"CURVEDB", 350},   {"Z", 3.162e-18},   {"PATHDB", 521.5}, {"TOTDB", 551.5},
-          {"FS", 1.052e-19},  {"VIN", 1.872e-20}, {"DB", NC},        {"S", -62.18},
+         {{"LAMBDA", 10.00},  {"D", 2000000},     {"J", 3.979e-7},     {"ANTGAIN", 9.542},
+          {"BASICDB", 118.5}, {"XX", 2727},       {"Y", 2728},         {"P", 230.3},
+          {"A", 0.002218},    {"SOILDB", 53.08},  {"DRH", 25.75},      {"KH", 0.0001091},
+          {"KV", 0.2978},     {"BETA", 0.8142},   {"X", 26.86},        {"FX", -447.4},
+          {"CURVEDB", 350},   {"Z", 3.162e-18},   {"PATHDB", 521.5},   {"TOTDB", 551.5},
+          {"FS", 1.052e-19},  {"VIN", 1.872e-20}, {"DB", notComputed}, {"S", -62.18},
           {"PIN", 7.009e-54}, {"SD", 0.04379}}},
         {"numerical distance capped at 15000 sets the flag; curvature not capped",
          {10, 1000, 17, 100, 10, 1},
@@ -143,7 +145,7 @@ const std::vector<Case>& cases() {
           {"CURVEDB", 179.6},
           {"PATHDB", 372.0},
           {"TOTDB", 402.0},
-          {"DB", NC},
+          {"DB", notComputed},
           {"S", -37.34},
           {"SD", 138.0}}},
         {"positive diffraction term just beyond the horizon gives zero loss, no flag",
@@ -158,11 +160,11 @@ const std::vector<Case>& cases() {
           {"TOTDB", 92.94},
           {"FS", 298.6},
           {"DB", 30.07},
-          {"S", NC}}},
+          {"S", notComputed}}},
         {"path exactly at the horizon is not beyond it (strict test)",
          {1, 80, 17, 100, 10, 1},
          'A',
-         {{"DRH", 80}, {"X", NC}, {"FX", 0}, {"CURVEDB", 0}}},
+         {{"DRH", 80}, {"X", notComputed}, {"FX", 0}, {"CURVEDB", 0}}},
         {"path just beyond the horizon at F = 1",
          {1, 80.8, 17, 100, 10, 1},
          'A',
@@ -176,7 +178,7 @@ const std::vector<Case>& cases() {
           {"TOTDB", 22.90},
           {"VIN", 1.601e7},
           {"DB", 110.1},
-          {"S", NC},
+          {"S", notComputed},
           {"PIN", 5.129}}},
     };
     return all;
@@ -240,7 +242,7 @@ TEST(Compute, FiftyMicrovoltsReadsS9) {
     }
     ASSERT_TRUE(found) << "no input gave exactly 50 uV";
     EXPECT_EQ(CS.S, 9.0);
-    EXPECT_EQ(CS.DB, SENTINEL);
+    EXPECT_EQ(CS.DB, sentinel);
 }
 
 TEST(Compute, DbAndSKeepTheirValuesFromEarlierRuns) {

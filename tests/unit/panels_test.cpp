@@ -2,11 +2,11 @@
 // unit choices at their boundaries, the S-meter reading, the overflow line,
 // the entry prompts with their limits, and values that get shorter.
 #include "screens/panels.h"
+#include "console/console.h"
 #include "model/state.h"
 #include "model/terrain.h"
-#include "screens/console.h"
 #include "screens/regions.h"
-#include "tests/unit/scripted_terminal.h"
+#include "scripted_terminal.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ using testing::ScriptedTerminal;
 
 // Text of screen line `y` from column x1 to x2.
 std::string cols(int y, int x1, int x2) {
-    return CONSOLE.lineText(y).substr(static_cast<std::size_t>(x1 - 1),
+    return console.lineText(y).substr(static_cast<std::size_t>(x1 - 1),
                                       static_cast<std::size_t>(x2 - x1 + 1));
 }
 
@@ -28,7 +28,7 @@ std::string rtrim(const std::string& s) { return s.substr(0, s.find_last_not_of(
 class Panels : public ::testing::Test {
 protected:
     void SetUp() override {
-        CONSOLE.reset();
+        console.reset();
         clearTypedLine();
         SOILDESCRIPTIONS();
         CS.N = 7;
@@ -48,16 +48,16 @@ protected:
         INPUTSCREEN();
         OUTPUTSCREEN();
     }
-    std::string row(int r) { return rtrim(CONSOLE.lineText(r + 3)); }
+    std::string row(int r) { return rtrim(console.lineText(r + 3)); }
 };
 
 TEST_F(Panels, LabelsOfBothPanels) {
-    EXPECT_EQ(rtrim(CONSOLE.lineText(1)),
+    EXPECT_EQ(rtrim(console.lineText(1)),
               " D. Ground path, kilometres              P. Tx power output, watts ...");
-    EXPECT_EQ(rtrim(CONSOLE.lineText(3)),
+    EXPECT_EQ(rtrim(console.lineText(3)),
               " F. Frequency, megahertz ..              R. Rx antenna effncy, percent");
-    EXPECT_EQ(CONSOLE.at(2, 1).fg, 11);
-    EXPECT_EQ(CONSOLE.at(80, 3).bg, 1);
+    EXPECT_EQ(console.at(2, 1).fg, 11);
+    EXPECT_EQ(console.at(80, 3).bg, 1);
     EXPECT_EQ(row(2), " Terrain:");
     EXPECT_EQ(row(7), "      RF \"skin\" depth in the ground           metres");
     EXPECT_EQ(row(17),
@@ -65,8 +65,8 @@ TEST_F(Panels, LabelsOfBothPanels) {
     EXPECT_EQ(row(18),
               "           Receiver S-meter reading                           One S-unit = 6dB");
     EXPECT_EQ(row(19), "");
-    EXPECT_EQ(CONSOLE.at(16, 7).fg, 7);
-    EXPECT_EQ(CONSOLE.at(80, 22).bg, 0);
+    EXPECT_EQ(console.at(16, 7).fg, 7);
+    EXPECT_EQ(console.at(80, 22).bg, 0);
 }
 
 struct UnitCase {
@@ -103,7 +103,7 @@ TEST_F(Panels, UnitsAndTheirBoundaries) {
         EXPECT_EQ(rtrim(cols(19, 36, 80)), c.pinShown);
         EXPECT_EQ(rtrim(cols(20, 36, 69)), c.vinShown);
         EXPECT_EQ(cols(20, 70, 78), "S9 = 50uV");
-        EXPECT_EQ(CONSOLE.at(40, 18).fg, 14);
+        EXPECT_EQ(console.at(40, 18).fg, 14);
     }
 }
 
@@ -148,7 +148,7 @@ TEST_F(Panels, LongValueShortenedLeavesNoStaleDigits) {
     DISPLAYRESULTS();
     EXPECT_EQ(cols(8, 36, 37), "20");
     EXPECT_EQ(cols(8, 69, 70), ".0");
-    EXPECT_EQ(CONSOLE.at(1, 9).ch, ' ');  // nothing wrapped onto the next line
+    EXPECT_EQ(console.at(1, 9).ch, ' ');  // nothing wrapped onto the next line
     CS.LAMBDA = 166.66666666666666;
     DISPLAYRESULTS();
     EXPECT_EQ(row(5),
@@ -166,7 +166,7 @@ TEST_F(Panels, OverflowLineShownThenErased) {
     DISPLAYRESULTS();
     EXPECT_EQ(row(19),
               " NUMERICAL OVERFLOW. RESULTS INVALID. REDUCE FREQ, PATH LENGTH OR GROUND LOSS.");
-    EXPECT_EQ(CONSOLE.at(2, 22), (Cell{'N', 13, 0, true}));
+    EXPECT_EQ(console.at(2, 22), (Cell{'N', 13, 0, true}));
     CS.FLAG = 'A';
     DISPLAYRESULTS();
     EXPECT_EQ(row(19), "");
@@ -175,11 +175,11 @@ TEST_F(Panels, OverflowLineShownThenErased) {
 TEST_F(Panels, TerrainLineInItsTwoColours) {
     CS.N = 18;
     DISPLAYRESULTS();
-    EXPECT_EQ(CONSOLE.lineText(5),
+    EXPECT_EQ(console.lineText(5),
               " Terrain: Unpolluted deep fresh water lakes, weeds, fish, birds.   R=1000  K=80 ");
-    EXPECT_EQ(CONSOLE.at(2, 5), (Cell{'T', 11, 4, false}));
-    EXPECT_EQ(CONSOLE.at(11, 5), (Cell{'U', 10, 4, false}));
-    EXPECT_EQ(CONSOLE.at(80, 5).bg, 4);
+    EXPECT_EQ(console.at(2, 5), (Cell{'T', 11, 4, false}));
+    EXPECT_EQ(console.at(11, 5), (Cell{'U', 10, 4, false}));
+    EXPECT_EQ(console.at(80, 5).bg, 4);
 }
 
 // --- Entry prompts -------------------------------------------------------
@@ -219,7 +219,7 @@ TEST_F(Panels, EntryLimitsAndEchoFields) {
         term.type(c.typed);
         c.enter();
         EXPECT_EQ(cols(c.line, c.x1, c.x2), c.shown);
-        EXPECT_EQ(CONSOLE.at(c.x2, c.line).fg, 10);
+        EXPECT_EQ(console.at(c.x2, c.line).fg, 10);
     }
 }
 
@@ -244,15 +244,15 @@ TEST_F(Panels, PromptsHintsAndTypingColumns) {
         ScriptedTerminal term;
         clearTypedLine();
         W23();
-        WRITE("old help");
+        writeText("old help");
         term.type("1");  // no Enter: the script runs out while the line is typed
         EXPECT_THROW(c.enter(), std::runtime_error);
-        EXPECT_EQ(rtrim(CONSOLE.lineText(23)), c.hint23);
-        EXPECT_EQ(rtrim(CONSOLE.lineText(24)), c.hint24);
-        EXPECT_EQ(CONSOLE.at(c.typingColumn, 25).ch, '1');
-        EXPECT_EQ(CONSOLE.at(c.typingColumn - 1, 25).ch, ' ');
-        EXPECT_EQ(CONSOLE.at(1, 24).bg, 1);
-        EXPECT_EQ(CONSOLE.at(c.typingColumn, 25), (Cell{'1', 10, 4, false}));
+        EXPECT_EQ(rtrim(console.lineText(23)), c.hint23);
+        EXPECT_EQ(rtrim(console.lineText(24)), c.hint24);
+        EXPECT_EQ(console.at(c.typingColumn, 25).ch, '1');
+        EXPECT_EQ(console.at(c.typingColumn - 1, 25).ch, ' ');
+        EXPECT_EQ(console.at(1, 24).bg, 1);
+        EXPECT_EQ(console.at(c.typingColumn, 25), (Cell{'1', 10, 4, false}));
     }
 }
 
@@ -261,7 +261,7 @@ TEST_F(Panels, BadEntryWritesThePromptAgainOnABlankLine) {
     term.type("abc\r7.5\r");
     term.type("4");  // the third attempt is left unfinished
     EXPECT_THROW(ENTERTERRAIN(), std::runtime_error);
-    EXPECT_EQ(rtrim(CONSOLE.lineText(25)),
+    EXPECT_EQ(rtrim(console.lineText(25)),
               " Select type of terrain along ground path, from 1 to 18 ....  4");
 }
 
@@ -283,22 +283,22 @@ TEST_F(Panels, NumbersLeftOnTheLineAnswerTheNextPrompts) {
 TEST_F(Panels, ShorterFrequencyLeavesNothingOfALongerOne) {
     W3();
     CS.F = 12345.678;
-    ECHOF();
+    echoF();
     EXPECT_EQ(cols(3, 28, 41), "12345.678     ");
     CS.F = 1;
-    ECHOF();
+    echoF();
     EXPECT_EQ(cols(3, 28, 41), "   1.000      ");
     // Longer still runs over the right-hand label, which comes back after.
     CS.F = 1e20;
-    ECHOF();
+    echoF();
     EXPECT_EQ(cols(3, 28, 52), "100000000000000000000.000");
     CS.F = 3.5;
-    ECHOF();
-    EXPECT_EQ(rtrim(CONSOLE.lineText(3)),
+    echoF();
+    EXPECT_EQ(rtrim(console.lineText(3)),
               " F. Frequency, megahertz ..   3.500      R. Rx antenna effncy, percent");
-    EXPECT_EQ(CONSOLE.at(42, 3).fg, 11);
+    EXPECT_EQ(console.at(42, 3).fg, 11);
     CS.F = 1e300;
-    ECHOF();
+    echoF();
     EXPECT_EQ(cols(3, 28, 41), "1.000E+300    ");
 }
 

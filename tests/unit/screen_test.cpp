@@ -1,8 +1,8 @@
 // The in-memory console: windows, clearing, wrap and scroll, colours, and
 // numbers written in fields.
-#include "screens/screen.h"
-#include "screens/console.h"
-#include "screens/format.h"
+#include "console/screen.h"
+#include "console/console.h"
+#include "console/format.h"
 #include "screens/regions.h"
 
 #include <gtest/gtest.h>
@@ -179,7 +179,7 @@ TEST(Format, RealsRoundHalfAwayFromZeroOnTheStoredValue) {
         {1.79e308, 2, "1.79E+308", "the largest doubles fit nine columns"},
         {5e300, 0, "5.0E+300", "exponent form keeps at least one decimal"},
     };
-    char buf[NUMBER_BUFFER];
+    char buf[numberBuffer];
     for (const RealCase& c : table) {
         const int n = formatReal(buf, c.value, c.decimals);
         EXPECT_EQ(std::string(buf, static_cast<std::size_t>(n)), c.shown) << c.why;
@@ -196,7 +196,7 @@ TEST(Format, FieldsAreRightAlignedAndNeverCut) {
 }
 
 TEST(Format, IntegersAndExtremes) {
-    char buf[NUMBER_BUFFER];
+    char buf[numberBuffer];
     struct IntCase {
         long long v;
         const char* shown;
@@ -208,30 +208,30 @@ TEST(Format, IntegersAndExtremes) {
     }
     // The largest value in fixed form fills its buffer without overflowing it.
     const int n = formatReal(buf, -9.99e35, 60);
-    EXPECT_LT(n, NUMBER_BUFFER);
+    EXPECT_LT(n, numberBuffer);
 }
 
 TEST(Regions, OpeningSetsWindowColoursAndClearsAsTheyShould) {
-    CONSOLE.reset();
+    console.reset();
     W3();
-    WRITE("label");
+    writeText("label");
     W4();
-    WRITE("result");
+    writeText("result");
     // Opening the two panels again keeps what they hold.
     W3();
     W4();
-    EXPECT_EQ(CONSOLE.lineText(1).substr(0, 5), "label");
-    EXPECT_EQ(CONSOLE.lineText(4).substr(0, 6), "result");
+    EXPECT_EQ(console.lineText(1).substr(0, 5), "label");
+    EXPECT_EQ(console.lineText(4).substr(0, 6), "result");
     W23();
     W24();
     W25();
     for (int x = 1; x <= 80; ++x) {
-        EXPECT_EQ(CONSOLE.at(x, 23), (Cell{' ', 7, 1, false}));
-        EXPECT_EQ(CONSOLE.at(x, 24), (Cell{' ', 7, 1, false}));
-        EXPECT_EQ(CONSOLE.at(x, 25), (Cell{' ', 10, 4, false}));
+        EXPECT_EQ(console.at(x, 23), (Cell{' ', 7, 1, false}));
+        EXPECT_EQ(console.at(x, 24), (Cell{' ', 7, 1, false}));
+        EXPECT_EQ(console.at(x, 25), (Cell{' ', 10, 4, false}));
     }
-    EXPECT_EQ(CONSOLE.cursorX(), 1);
-    EXPECT_EQ(CONSOLE.cursorY(), 25);
+    EXPECT_EQ(console.cursorX(), 1);
+    EXPECT_EQ(console.cursorY(), 25);
     struct Region {
         void (*open)();
         int top, bottom, fg, bg;
@@ -239,14 +239,14 @@ TEST(Regions, OpeningSetsWindowColoursAndClearsAsTheyShould) {
     const Region cleared[] = {{W1, 1, 24, 11, 0}, {W2, 2, 4, 14, 1},  {W5, 5, 5, 11, 4},
                               {W6, 1, 1, 10, 4},  {W7, 2, 24, 11, 0}, {W8, 1, 1, 10, 0}};
     for (const Region& r : cleared) {
-        CONSOLE.reset();
+        console.reset();
         r.open();
-        EXPECT_EQ(CONSOLE.windowTop(), r.top);
-        EXPECT_EQ(CONSOLE.windowBottom(), r.bottom);
-        EXPECT_EQ(CONSOLE.at(80, r.bottom), (Cell{' ', static_cast<std::uint8_t>(r.fg),
+        EXPECT_EQ(console.windowTop(), r.top);
+        EXPECT_EQ(console.windowBottom(), r.bottom);
+        EXPECT_EQ(console.at(80, r.bottom), (Cell{' ', static_cast<std::uint8_t>(r.fg),
                                                   static_cast<std::uint8_t>(r.bg), false}));
-        WRITE("x");
-        EXPECT_EQ(CONSOLE.at(1, r.top).fg, r.fg);
+        writeText("x");
+        EXPECT_EQ(console.at(1, r.top).fg, r.fg);
     }
 }
 

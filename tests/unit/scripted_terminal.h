@@ -2,7 +2,7 @@
 // the console would have shown. When the script runs out the test fails.
 #pragma once
 
-#include "screens/console.h"
+#include "console/console.h"
 
 #include <gtest/gtest.h>
 

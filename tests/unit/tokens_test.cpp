@@ -1,5 +1,5 @@
 // Number tokens as typed at the prompts.
-#include "screens/tokens.h"
+#include "console/tokens.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // strength against distance, and the accuracy section of the README.
 //
 //   accuracy [--reference FILE] [--report FILE] [--svg FILE] [--readme FILE]
-#include "tools/accuracy/comparison.h"
+#include "accuracy/comparison.h"
 
 #include "model/propagation.h"
 #include "model/state.h"
@@ -29,7 +29,7 @@ struct Ground {
 };
 
 // The grounds of the reference set, wettest first.
-const Ground GROUNDS[] = {
+const Ground grounds[] = {
     {70, 5, "sea water, average salinity"},
     {80, 1, "sea water, low salinity"},
     {80, 0.003, "fresh water"},
@@ -44,7 +44,7 @@ const Ground GROUNDS[] = {
 };
 
 const char* groundName(double eps, double sigma) {
-    for (const Ground& g : GROUNDS)
+    for (const Ground& g : grounds)
         if (g.eps == eps && g.sigma == sigma) return g.name;
     return "ground";
 }
@@ -71,10 +71,10 @@ std::string cell(const Stats& s) {
 
 // The table: one row per ground, one column per band, and all grounds.
 std::string table(const std::vector<Comparison>& all) {
-    std::map<std::pair<double, double>, std::vector<Comparison>> byGround[BAND_COUNT];
-    std::vector<Comparison> byBand[BAND_COUNT];
+    std::map<std::pair<double, double>, std::vector<Comparison>> byGround[bandCount];
+    std::vector<Comparison> byBand[bandCount];
     std::vector<std::pair<double, double>> order;
-    for (const Ground& g : GROUNDS) order.push_back({g.eps, g.sigma});
+    for (const Ground& g : grounds) order.push_back({g.eps, g.sigma});
     for (const Comparison& c : all) {
         const std::pair<double, double> key{c.ref.permittivity, c.ref.conductivity};
         if (std::find(order.begin(), order.end(), key) == order.end()) order.push_back(key);
@@ -83,15 +83,15 @@ std::string table(const std::vector<Comparison>& all) {
     }
     std::ostringstream out;
     out << "| Ground |";
-    for (int b = 0; b < BAND_COUNT; ++b) out << ' ' << bandName(static_cast<Band>(b)) << " |";
+    for (int b = 0; b < bandCount; ++b) out << ' ' << bandName(static_cast<Band>(b)) << " |";
     out << " flagged |\n|---|";
-    for (int b = 0; b < BAND_COUNT; ++b) out << "---|";
+    for (int b = 0; b < bandCount; ++b) out << "---|";
     out << "---|\n";
     for (const auto& key : order) {
         int flagged = 0, count = 0;
         std::ostringstream row;
         row << "| " << groundLabel(key.first, key.second) << " |";
-        for (int b = 0; b < BAND_COUNT; ++b) {
+        for (int b = 0; b < bandCount; ++b) {
             const auto it = byGround[b].find(key);
             const Stats s = it == byGround[b].end() ? Stats{} : summarize(it->second);
             flagged += s.flagged;
@@ -103,7 +103,7 @@ std::string table(const std::vector<Comparison>& all) {
     }
     int flagged = 0;
     out << "| **all grounds** |";
-    for (int b = 0; b < BAND_COUNT; ++b) {
+    for (int b = 0; b < bandCount; ++b) {
         const Stats s = summarize(byBand[b]);
         flagged += s.flagged;
         out << " **" << cell(s) << "** |";
@@ -114,7 +114,7 @@ std::string table(const std::vector<Comparison>& all) {
 
 // Sentences a user can act on, with the figures of this comparison.
 std::string advice(const std::vector<Comparison>& all) {
-    std::vector<Comparison> byBand[BAND_COUNT];
+    std::vector<Comparison> byBand[bandCount];
     for (const Comparison& c : all) byBand[static_cast<int>(c.band)].push_back(c);
     const Stats in = summarize(byBand[0]), near = summarize(byBand[1]), mid = summarize(byBand[2]),
                 far = summarize(byBand[3]);
@@ -154,10 +154,10 @@ std::string advice(const std::vector<Comparison>& all) {
 
 // --- The plot ------------------------------------------------------------
 
-constexpr double PLOT_W = 420, PLOT_H = 300, LEFT = 60, TOP = 40, GAP = 70;
-constexpr double E_MIN = -40, E_MAX = 130, D_MIN = 1, D_MAX = 10000;
-const char* const COLOURS[] = {"#1f77b4", "#d62728", "#2ca02c"};
-const double PLOT_FREQS[] = {0.15, 2, 7.5};
+constexpr double plotW = 420, plotH = 300, left = 60, top = 40, gap = 70;
+constexpr double eMin = -40, eMax = 130, dMin = 1, dMax = 10000;
+const char* const colours[] = {"#1f77b4", "#d62728", "#2ca02c"};
+const double plotFrequencies[] = {0.15, 2, 7.5};
 
 double modelField(double f, double km, double eps, double sigma) {
     ReferenceRow r{f, km, eps, sigma, 0};
@@ -167,41 +167,41 @@ double modelField(double f, double km, double eps, double sigma) {
 std::string svg(const std::vector<Comparison>& all) {
     const Ground panels[] = {{70, 5, "sea water"}, {15, 0.001, "medium dry ground"}};
     std::ostringstream out;
-    const double width = LEFT + 2 * PLOT_W + GAP + 30, height = TOP + PLOT_H + 90;
+    const double width = left + 2 * plotW + gap + 30, height = top + plotH + 90;
     out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
         << "\" font-family=\"sans-serif\" font-size=\"12\">\n"
         << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
     for (int p = 0; p < 2; ++p) {
-        const double x0 = LEFT + p * (PLOT_W + GAP), y0 = TOP;
+        const double x0 = left + p * (plotW + gap), y0 = top;
         const auto X = [&](double km) {
-            return x0 + PLOT_W * (std::log10(km) - std::log10(D_MIN)) /
-                            (std::log10(D_MAX) - std::log10(D_MIN));
+            return x0 + plotW * (std::log10(km) - std::log10(dMin)) /
+                            (std::log10(dMax) - std::log10(dMin));
         };
-        const auto Y = [&](double e) { return y0 + PLOT_H * (E_MAX - e) / (E_MAX - E_MIN); };
+        const auto Y = [&](double e) { return y0 + plotH * (eMax - e) / (eMax - eMin); };
         out << "<clipPath id=\"c" << p << "\"><rect x=\"" << x0 << "\" y=\"" << y0 << "\" width=\""
-            << PLOT_W << "\" height=\"" << PLOT_H << "\"/></clipPath>\n";
-        out << "<text x=\"" << x0 + PLOT_W / 2 << "\" y=\"" << y0 - 14
+            << plotW << "\" height=\"" << plotH << "\"/></clipPath>\n";
+        out << "<text x=\"" << x0 + plotW / 2 << "\" y=\"" << y0 - 14
             << "\" text-anchor=\"middle\" font-size=\"14\">" << panels[p].name << " (ε "
             << panels[p].eps << ", σ " << panels[p].sigma << " S/m)</text>\n";
-        for (double km = 1; km <= D_MAX; km *= 10) {
+        for (double km = 1; km <= dMax; km *= 10) {
             out << "<line x1=\"" << X(km) << "\" y1=\"" << y0 << "\" x2=\"" << X(km) << "\" y2=\""
-                << y0 + PLOT_H << "\" stroke=\"#ddd\"/>\n<text x=\"" << X(km) << "\" y=\""
-                << y0 + PLOT_H + 16 << "\" text-anchor=\"middle\">" << km << "</text>\n";
+                << y0 + plotH << "\" stroke=\"#ddd\"/>\n<text x=\"" << X(km) << "\" y=\""
+                << y0 + plotH + 16 << "\" text-anchor=\"middle\">" << km << "</text>\n";
         }
-        for (double e = E_MIN; e <= E_MAX; e += 20) {
-            out << "<line x1=\"" << x0 << "\" y1=\"" << Y(e) << "\" x2=\"" << x0 + PLOT_W
+        for (double e = eMin; e <= eMax; e += 20) {
+            out << "<line x1=\"" << x0 << "\" y1=\"" << Y(e) << "\" x2=\"" << x0 + plotW
                 << "\" y2=\"" << Y(e) << "\" stroke=\"#ddd\"/>\n<text x=\"" << x0 - 6 << "\" y=\""
                 << Y(e) + 4 << "\" text-anchor=\"end\">" << e << "</text>\n";
         }
-        out << "<rect x=\"" << x0 << "\" y=\"" << y0 << "\" width=\"" << PLOT_W << "\" height=\""
-            << PLOT_H << "\" fill=\"none\" stroke=\"black\"/>\n";
-        out << "<text x=\"" << x0 + PLOT_W / 2 << "\" y=\"" << y0 + PLOT_H + 34
+        out << "<rect x=\"" << x0 << "\" y=\"" << y0 << "\" width=\"" << plotW << "\" height=\""
+            << plotH << "\" fill=\"none\" stroke=\"black\"/>\n";
+        out << "<text x=\"" << x0 + plotW / 2 << "\" y=\"" << y0 + plotH + 34
             << "\" text-anchor=\"middle\">distance, km</text>\n";
-        out << "<text transform=\"translate(" << x0 - 42 << "," << y0 + PLOT_H / 2
+        out << "<text transform=\"translate(" << x0 - 42 << "," << y0 + plotH / 2
             << ") rotate(-90)\" text-anchor=\"middle\">field strength, dB(µV/m), 1 kW</text>\n";
         for (int i = 0; i < 3; ++i) {
-            const double f = PLOT_FREQS[i];
-            const char* colour = COLOURS[i];
+            const double f = plotFrequencies[i];
+            const char* colour = colours[i];
             // This model: a line on a fine grid of distances.
             out << "<polyline clip-path=\"url(#c" << p << ")\" fill=\"none\" stroke=\"" << colour
                 << "\" stroke-width=\"1.8\" points=\"";
@@ -222,17 +222,17 @@ std::string svg(const std::vector<Comparison>& all) {
             // The radio horizon of this model.
             const double horizon = 80 / std::cbrt(f);
             out << "<line x1=\"" << X(horizon) << "\" y1=\"" << y0 << "\" x2=\"" << X(horizon)
-                << "\" y2=\"" << y0 + PLOT_H << "\" stroke=\"" << colour
+                << "\" y2=\"" << y0 + plotH << "\" stroke=\"" << colour
                 << "\" stroke-dasharray=\"4 3\"/>\n";
         }
     }
     // Legend.
-    double lx = LEFT, ly = TOP + PLOT_H + 60;
+    double lx = left, ly = top + plotH + 60;
     for (int i = 0; i < 3; ++i) {
         out << "<line x1=\"" << lx << "\" y1=\"" << ly << "\" x2=\"" << lx + 24 << "\" y2=\"" << ly
-            << "\" stroke=\"" << COLOURS[i] << "\" stroke-width=\"1.8\"/>\n<circle cx=\"" << lx + 12
-            << "\" cy=\"" << ly << "\" r=\"3.5\" fill=\"white\" stroke=\"" << COLOURS[i]
-            << "\"/>\n<text x=\"" << lx + 30 << "\" y=\"" << ly + 4 << "\">" << PLOT_FREQS[i]
+            << "\" stroke=\"" << colours[i] << "\" stroke-width=\"1.8\"/>\n<circle cx=\"" << lx + 12
+            << "\" cy=\"" << ly << "\" r=\"3.5\" fill=\"white\" stroke=\"" << colours[i]
+            << "\"/>\n<text x=\"" << lx + 30 << "\" y=\"" << ly + 4 << "\">" << plotFrequencies[i]
             << " MHz</text>\n";
         lx += 110;
     }

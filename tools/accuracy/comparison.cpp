@@ -1,5 +1,5 @@
 // The comparison with the reference method.
-#include "tools/accuracy/comparison.h"
+#include "accuracy/comparison.h"
 
 #include "model/propagation.h"
 #include "model/state.h"

@@ -21,7 +21,7 @@ bool loadReference(const std::string& path, std::vector<ReferenceRow>& rows, std
 
 // Where a path ends relative to this model's radio horizon.
 enum class Band { Inside, OneToTwo, TwoToFive, BeyondFive };
-inline constexpr int BAND_COUNT = 4;
+inline constexpr int bandCount = 4;
 const char* bandName(Band b);
 
 struct Comparison {

@@ -3,7 +3,7 @@
 // the terminal emulator shows, in the console's colours.
 //
 //   screenshot OUTPUT.svg
-#include "tests/e2e/harness.h"
+#include "pty/session.h"
 
 #include <fstream>
 #include <iostream>
@@ -15,10 +15,10 @@ using pathcalc::e2e::Session;
 using pathcalc::e2e::ShownCell;
 
 // The text console's palette, by console colour number.
-const char* const PALETTE[16] = {"#000000", "#0000aa", "#00aa00", "#00aaaa", "#aa0000", "#aa00aa",
+const char* const palette[16] = {"#000000", "#0000aa", "#00aa00", "#00aaaa", "#aa0000", "#aa00aa",
                                  "#aa5500", "#aaaaaa", "#555555", "#5555ff", "#55ff55", "#55ffff",
                                  "#ff5555", "#ff55ff", "#ffff55", "#ffffff"};
-constexpr int CELL_W = 9, CELL_H = 18;
+constexpr int cellW = 9, cellH = 18;
 
 std::string escaped(char c) {
     switch (c) {
@@ -39,7 +39,7 @@ int colourOr(int c, int fallback) { return c < 0 ? fallback : c; }
 
 std::string picture(const Session& s) {
     std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-                      std::to_string(80 * CELL_W) + "\" height=\"" + std::to_string(25 * CELL_H) +
+                      std::to_string(80 * cellW) + "\" height=\"" + std::to_string(25 * cellH) +
                       "\" font-family=\"DejaVu Sans Mono, Menlo, Consolas, monospace\" "
                       "font-size=\"15\">\n";
     for (int y = 1; y <= 25; ++y) {
@@ -48,18 +48,18 @@ std::string picture(const Session& s) {
             const int bg = colourOr(s.cell(x, y).bg, 0);
             int end = x;
             while (end <= 80 && colourOr(s.cell(end, y).bg, 0) == bg) ++end;
-            out += "<rect x=\"" + std::to_string((x - 1) * CELL_W) + "\" y=\"" +
-                   std::to_string((y - 1) * CELL_H) + "\" width=\"" +
-                   std::to_string((end - x) * CELL_W) + "\" height=\"" + std::to_string(CELL_H) +
-                   "\" fill=\"" + PALETTE[bg] + "\"/>\n";
+            out += "<rect x=\"" + std::to_string((x - 1) * cellW) + "\" y=\"" +
+                   std::to_string((y - 1) * cellH) + "\" width=\"" +
+                   std::to_string((end - x) * cellW) + "\" height=\"" + std::to_string(cellH) +
+                   "\" fill=\"" + palette[bg] + "\"/>\n";
             x = end;
         }
         // Characters, each placed in its own cell so that the grid holds.
         for (int x = 1; x <= 80; ++x) {
             const ShownCell c = s.cell(x, y);
             if (c.ch == ' ') continue;
-            out += "<text x=\"" + std::to_string((x - 1) * CELL_W) + "\" y=\"" +
-                   std::to_string(y * CELL_H - 5) + "\" fill=\"" + PALETTE[colourOr(c.fg, 7)] +
+            out += "<text x=\"" + std::to_string((x - 1) * cellW) + "\" y=\"" +
+                   std::to_string(y * cellH - 5) + "\" fill=\"" + palette[colourOr(c.fg, 7)] +
                    "\">" + escaped(c.ch) + "</text>\n";
         }
     }

@@ -7,9 +7,9 @@
 namespace pathcalc {
 
 // Room for any number these functions write.
-inline constexpr int NUMBER_BUFFER = 128;
+inline constexpr int numberBuffer = 128;
 
-// Each writes into `out` (NUMBER_BUFFER bytes) and returns the length.
+// Each writes into `out` (numberBuffer bytes) and returns the length.
 int formatInteger(char* out, long long value);
 int formatReal(char* out, double value, int decimals);
 

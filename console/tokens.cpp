@@ -1,6 +1,6 @@
 // Number tokens: the syntax is checked here, then the digits are handed to
 // std::from_chars in a normalised form it reads in every locale.
-#include "screens/tokens.h"
+#include "console/tokens.h"
 
 #include <charconv>
 #include <cstddef>
@@ -20,7 +20,7 @@ int hexValue(char c) {
 }
 
 // Longer than any line that can be typed; keeps the normalised copy bounded.
-constexpr std::size_t MAX_TOKEN = 256;
+constexpr std::size_t maxToken = 256;
 
 bool fail(double& value) {
     value = 0;
@@ -30,7 +30,7 @@ bool fail(double& value) {
 }  // namespace
 
 bool parseReal(std::string_view t, double& value) {
-    if (t.size() > MAX_TOKEN) return fail(value);
+    if (t.size() > maxToken) return fail(value);
     std::size_t i = 0;
     const bool negative = i < t.size() && t[i] == '-';
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
@@ -60,7 +60,7 @@ bool parseReal(std::string_view t, double& value) {
     if (i != t.size()) return fail(value);
 
     // Normalised: [-]int.frac[e[-]exp], with 0 for a missing part.
-    char buf[MAX_TOKEN + 8];
+    char buf[maxToken + 8];
     std::size_t n = 0;
     const auto put = [&](std::string_view s) {
         for (char c : s) buf[n++] = c;

@@ -3,27 +3,27 @@
 // one such byte, after optional modifier digits. The Linux console sends its
 // function keys as ESC [ [ A..E. ESC followed by any other key is that key
 // with Alt held, taken as one special key.
-#include "screens/keys.h"
+#include "console/keys.h"
 
 namespace pathcalc {
 
 namespace {
 
-constexpr int MAX_SEQUENCE = 64;
+constexpr int maxSequence = 64;
 
 bool isFinal(int c) { return c >= 0x40 && c <= 0x7E; }
 
 }  // namespace
 
 std::optional<Key> KeyDecoder::feed(int code) {
-    if (code == SPECIAL) {
+    if (code == specialCode) {
         state_ = State::Ground;
         return Key::special();
     }
     const int c = code & 0xFF;
     switch (state_) {
         case State::Ground:
-            if (c == ESC) {
+            if (c == escByte) {
                 state_ = State::Escape;
                 length_ = 1;
                 return std::nullopt;
@@ -39,9 +39,9 @@ std::optional<Key> KeyDecoder::feed(int code) {
                 state_ = State::Ss3;
                 return std::nullopt;
             }
-            if (c == ESC) {  // Esc pressed twice: the first one stands alone
+            if (c == escByte) {  // Esc pressed twice: the first one stands alone
                 length_ = 1;
-                return Key::character(ESC);
+                return Key::character(escByte);
             }
             state_ = State::Ground;
             return Key::special();
@@ -54,12 +54,12 @@ std::optional<Key> KeyDecoder::feed(int code) {
             [[fallthrough]];
         case State::Ss3:
             ++length_;
-            if (c == ESC) {  // cut short by the next sequence, which begins here
+            if (c == escByte) {  // cut short by the next sequence, which begins here
                 state_ = State::Escape;
                 length_ = 1;
                 return Key::special();
             }
-            if (isFinal(c) || c < 0x20 || c > 0x7E || length_ > MAX_SEQUENCE) {
+            if (isFinal(c) || c < 0x20 || c > 0x7E || length_ > maxSequence) {
                 // A control byte inside a sequence also ends it: the rest
                 // of what was sent is not a key.
                 state_ = State::Ground;
@@ -76,7 +76,7 @@ std::optional<Key> KeyDecoder::feed(int code) {
 std::optional<Key> KeyDecoder::paused() {
     const State was = state_;
     state_ = State::Ground;
-    if (was == State::Escape) return Key::character(ESC);
+    if (was == State::Escape) return Key::character(escByte);
     if (was == State::Ground) return std::nullopt;
     return Key::special();
 }

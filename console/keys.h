@@ -20,14 +20,14 @@ struct Key {
     bool operator==(const Key&) const = default;
 };
 
-inline constexpr unsigned char ESC = 27;
+inline constexpr unsigned char escByte = 27;
 
 class KeyDecoder {
 public:
     // A key the terminal library already recognised as a whole key.
-    static constexpr int SPECIAL = 256;
+    static constexpr int specialCode = 256;
 
-    // Feeds one input code: a byte 0..255, or SPECIAL. Returns the key it
+    // Feeds one input code: a byte 0..255, or specialCode. Returns the key it
     // completes, if any.
     std::optional<Key> feed(int code);
 

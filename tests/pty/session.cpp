@@ -1,5 +1,5 @@
 // The pseudo-terminal harness.
-#include "tests/e2e/harness.h"
+#include "pty/session.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -29,7 +29,7 @@ long long nowMs() {
 }
 
 // ANSI colour index to console colour number.
-constexpr int CONSOLE_OF_ANSI[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+constexpr int consoleOfAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 void answerTerminalQueries(const char* bytes, size_t len, void* user) {
     const int fd = *static_cast<int*>(user);
@@ -146,7 +146,7 @@ ShownCell Session::cell(int x, int y) const {
     const auto console = [](const VTermColor& colour, bool isDefault) {
         if (isDefault || !VTERM_COLOR_IS_INDEXED(&colour) || colour.indexed.idx > 15) return -1;
         const int idx = colour.indexed.idx;
-        return CONSOLE_OF_ANSI[idx & 7] + (idx & 8);
+        return consoleOfAnsi[idx & 7] + (idx & 8);
     };
     out.fg = console(fg, VTERM_COLOR_IS_DEFAULT_FG(&fg));
     out.bg = console(bg, VTERM_COLOR_IS_DEFAULT_BG(&bg));

@@ -1,18 +1,18 @@
 // The console procedures every screen is drawn and read through: windows,
 // colours, writing text and numbers, reading keys and typed numbers. They
-// work on the one in-memory screen, CONSOLE; a Terminal mirrors it onto a
+// work on the one in-memory screen, console; a Terminal mirrors it onto a
 // real terminal (or, in tests, a script) and supplies the keys.
 #pragma once
 
-#include "screens/keys.h"
-#include "screens/screen.h"
+#include "console/keys.h"
+#include "console/screen.h"
 
 #include <cstdint>
 #include <string_view>
 
 namespace pathcalc {
 
-extern Screen CONSOLE;
+extern Screen console;
 
 // Where keys come from and where the screen is shown.
 class Terminal {
@@ -31,30 +31,31 @@ void CLRSCR();
 void GOTOXY(int x, int y);
 void TEXTCOLOR(int colour);
 void TEXTBACKGROUND(int colour);
-void WRITE(std::string_view text);
-void WRITELN(std::string_view text = {});
-void WRITEINT(long long value, int width);
-void WRITEREAL(double value, int width, int decimals);
+void writeText(std::string_view text);
+void writeLine(std::string_view text = {});
+void writeInt(long long value, int width);
+void writeReal(double value, int width, int decimals);
 
 // One key, without echo. A key that has no character (cursor, function and
 // other special keys) reads as 0, which no key prompt accepts.
 char READKEY();
 // Upper-cases the letters a to z only.
-char UPCASE(char c);
+char upCase(char c);
 
-// A key prompt: reads keys, upper-cased, until one of `accepted` comes and
-// stores it in CS.CHOICE; every other key is ignored without a trace.
-void awaitChoice(std::string_view accepted);
+// A key prompt: reads keys, upper-cased, until one of `accepted` comes, and
+// returns it; every other key is ignored without a trace.
+char awaitChoice(std::string_view accepted);
 
 // The next number from the typed line, typing a new line when it is used up.
 // On a token that is not such a number the value is 0 and false is returned.
-bool READREAL(double& value);
-bool READINT(std::int32_t& value);
+bool readReal(double& value);
+bool readInt(std::int32_t& value);
 
-// Forgets what is left of the typed line (a new run of the program).
+// Forgets what is left of the typed line. A seam for tests and benchmarks,
+// which start the program afresh in one process; the program never calls it.
 void clearTypedLine();
 
 // Hands the terminal back and ends the process with `status`.
-[[noreturn]] void ENDPROGRAM(int status);
+[[noreturn]] void endProgram(int status);
 
 }  // namespace pathcalc

@@ -1,7 +1,7 @@
 // Number formatting. std::to_chars rounds correctly on the exact stored value
 // but breaks exact ties to even; the console breaks them away from zero, so
 // ties are found exactly and rounded up by hand.
-#include "screens/format.h"
+#include "console/format.h"
 
 #include <algorithm>
 #include <bit>
@@ -14,7 +14,7 @@ namespace pathcalc {
 
 namespace {
 
-constexpr int MAX_DECIMALS = 60;
+constexpr int maxDecimals = 60;
 
 // True when |v| lies exactly halfway between two multiples of 10^-decimals.
 // That holds when 2 * |v| * 10^decimals is an odd integer; as 5^decimals is
@@ -46,12 +46,12 @@ bool incrementDigits(char* begin, char* end) {
 }  // namespace
 
 int formatInteger(char* out, long long value) {
-    return static_cast<int>(std::to_chars(out, out + NUMBER_BUFFER, value).ptr - out);
+    return static_cast<int>(std::to_chars(out, out + numberBuffer, value).ptr - out);
 }
 
 int formatReal(char* out, double value, int decimals) {
-    decimals = std::clamp(decimals, 0, MAX_DECIMALS);
-    char* const end = out + NUMBER_BUFFER;
+    decimals = std::clamp(decimals, 0, maxDecimals);
+    char* const end = out + numberBuffer;
     if (value == 0) value = 0.0;  // no sign on a zero that is exactly zero
 
     if (std::fabs(value) >= 1e36 || !std::isfinite(value)) {

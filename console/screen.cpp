@@ -1,18 +1,18 @@
 // The in-memory text console.
-#include "screens/screen.h"
+#include "console/screen.h"
 
-#include "screens/format.h"
+#include "console/format.h"
 
 namespace pathcalc {
 
 void Screen::reset() {
-    x1_ = 1, y1_ = 1, x2_ = WIDTH, y2_ = HEIGHT;
+    x1_ = 1, y1_ = 1, x2_ = cols, y2_ = rows;
     fg_ = 7, bg_ = 0, blink_ = false;
     clrscr();
 }
 
 void Screen::window(int x1, int y1, int x2, int y2) {
-    if (x1 < 1 || y1 < 1 || x2 > WIDTH || y2 > HEIGHT || x1 > x2 || y1 > y2) return;
+    if (x1 < 1 || y1 < 1 || x2 > cols || y2 > rows || x1 > x2 || y1 > y2) return;
     x1_ = x1, y1_ = y1, x2_ = x2, y2_ = y2;
     cx_ = 1, cy_ = 1;
 }
@@ -72,22 +72,22 @@ void Screen::eraseBack() {
 }
 
 void Screen::writeInt(long long value, int width) {
-    char buf[NUMBER_BUFFER];
+    char buf[numberBuffer];
     const int n = formatInteger(buf, value);
     for (int i = n; i < width; ++i) putChar(' ');
     write({buf, static_cast<std::size_t>(n)});
 }
 
 void Screen::writeReal(double value, int width, int decimals) {
-    char buf[NUMBER_BUFFER];
+    char buf[numberBuffer];
     const int n = formatReal(buf, value, decimals);
     for (int i = n; i < width; ++i) putChar(' ');
     write({buf, static_cast<std::size_t>(n)});
 }
 
 std::string Screen::lineText(int y) const {
-    std::string s(WIDTH, ' ');
-    for (int x = 0; x < WIDTH; ++x) s[x] = cells_[y - 1][x].ch;
+    std::string s(cols, ' ');
+    for (int x = 0; x < cols; ++x) s[x] = cells_[y - 1][x].ch;
     return s;
 }
 

@@ -8,17 +8,17 @@
 // the text is still shown, with reverse video for coloured backgrounds.
 // Keys: curses decodes what terminfo knows; the key decoder takes whatever
 // else arrives after an ESC, so no escape sequence leaks out as letters.
-// Signals: handlers only set a flag, which the key loop acts on; a fatal
-// signal restores the terminal with async-signal-safe calls and re-raises.
-#include "screens/terminal.h"
+// Signals (signals.cpp): handlers only set a flag, which the key loop acts
+// on; a fatal signal restores the terminal and re-raises.
+#include "console/terminal.h"
 
-#include "screens/console.h"
-#include "screens/keys.h"
-#include "screens/screen.h"
+#include "console/console.h"
+#include "console/keys.h"
+#include "console/screen.h"
+#include "console/signals.h"
 
 #include <poll.h>
 #include <signal.h>
-#include <termios.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -37,40 +37,8 @@ namespace {
 
 // How long the rest of an escape sequence may take to arrive, and how long a
 // key read blocks before it looks at the signal flags and the terminal again.
-constexpr int SEQUENCE_MS = 25;
-constexpr int IDLE_MS = 1000;
-
-volatile sig_atomic_t pendingSignal = 0;
-
-struct termios savedModes;
-bool haveSavedModes = false;
-char resetSequence[128];  // attributes off, cursor shown: for fatal signals
-std::size_t resetLength = 0;
-
-void onSignal(int sig) {
-    if (pendingSignal == 0 || sig == SIGINT) pendingSignal = sig;
-}
-
-void onFatalSignal(int sig) {
-    if (haveSavedModes) tcsetattr(STDIN_FILENO, TCSANOW, &savedModes);
-    if (resetLength > 0) {
-        const ssize_t ignored = write(STDOUT_FILENO, resetSequence, resetLength);
-        (void)ignored;
-    }
-    signal(sig, SIG_DFL);
-    raise(sig);
-}
-
-void catchSignal(int sig, void (*handler)(int), int flags) {
-    struct sigaction old {};
-    sigaction(sig, nullptr, &old);
-    if (old.sa_handler == SIG_IGN) return;  // as under nohup: leave it ignored
-    struct sigaction action {};
-    action.sa_handler = handler;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = flags;  // no SA_RESTART: a waiting read returns at once
-    sigaction(sig, &action, nullptr);
-}
+constexpr int sequenceMs = 25;
+constexpr int idleMs = 1000;
 
 // terminfo answers (char*)-1 for a name that is not a string capability.
 bool isString(const char* capability) {
@@ -78,9 +46,7 @@ bool isString(const char* capability) {
 }
 
 void appendReset(const char* capability) {
-    if (!isString(capability) || resetLength + std::strlen(capability) >= sizeof resetSequence)
-        return;
-    for (const char* c = capability; *c != '\0'; ++c) resetSequence[resetLength++] = *c;
+    if (isString(capability)) appendResetSequence(capability);
 }
 
 long long nowMs() {
@@ -96,8 +62,27 @@ bool terminalGone() {
 
 enum class ColourMode { Sixteen, Eight, None };
 
-constexpr short ANSI[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
-                           COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+// The colour pair that shows text colour fg on background bg (0..15 on 0..7
+// with sixteen colours, 0..7 on 0..7 with eight). Pair 0 holds the
+// terminal's own default colours, which no cell may use. With sixteen
+// colours every combination has a pair of its own. With eight a terminal
+// often has 64 pairs, pair 0 among them, for 64 combinations: black on light
+// grey is then drawn as light grey on black reversed, and the pair that
+// combination would take shows black on black.
+struct PairOf {
+    short pair;
+    bool reverse;
+};
+
+PairOf pairOf(ColourMode mode, int fg, int bg) {
+    if (mode == ColourMode::Sixteen) return {static_cast<short>(1 + fg * 8 + bg), false};
+    if (fg == 0 && bg == 7) return {7 * 8 + 0, true};
+    if (fg == 0 && bg == 0) return {0 * 8 + 7, false};
+    return {static_cast<short>(fg * 8 + bg), false};
+}
+
+constexpr short ansiColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                 COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 class CursesTerminal final : public Terminal {
 public:
@@ -144,18 +129,12 @@ void CursesTerminal::start() {
                      term);
         std::exit(1);
     }
-    haveSavedModes = tcgetattr(STDIN_FILENO, &savedModes) == 0;
-
+    saveTerminalModes();
     // Caught before curses starts, so that curses keeps its hands off them
     // and no signal can find the terminal half set up.
-    catchSignal(SIGINT, onSignal, 0);
-    catchSignal(SIGTERM, onSignal, 0);
-    catchSignal(SIGHUP, onSignal, 0);
-    catchSignal(SIGQUIT, onSignal, 0);
-    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
-        catchSignal(sig, onFatalSignal, SA_RESETHAND | SA_NODEFER);
+    catchSignals();
 
-    set_escdelay(SEQUENCE_MS);
+    set_escdelay(sequenceMs);
     if (newterm(term, stdout, stdin) == nullptr) {
         std::fprintf(stderr, "pathcalc: could not set up the terminal \"%s\".\n", term);
         std::exit(1);
@@ -196,14 +175,14 @@ void CursesTerminal::start() {
             mode_ = ColourMode::Sixteen;
             for (int fg = 0; fg < 16; ++fg)
                 for (int bg = 0; bg < 8; ++bg)
-                    init_pair(static_cast<short>(1 + fg * 8 + bg),
-                              static_cast<short>(ANSI[fg & 7] + (fg & 8)), ANSI[bg]);
+                    init_pair(pairOf(mode_, fg, bg).pair,
+                              static_cast<short>(ansiColour[fg & 7] + (fg & 8)), ansiColour[bg]);
         } else if (COLORS >= 8 && COLOR_PAIRS >= 64) {
             mode_ = ColourMode::Eight;
             for (int fg = 0; fg < 8; ++fg)
                 for (int bg = 0; bg < 8; ++bg)
-                    if (fg * 8 + bg > 0)
-                        init_pair(static_cast<short>(fg * 8 + bg), ANSI[fg], ANSI[bg]);
+                    if (const PairOf p = pairOf(mode_, fg, bg); !p.reverse)
+                        init_pair(p.pair, ansiColour[fg], ansiColour[bg]);
         }
     }
 
@@ -214,10 +193,12 @@ chtype CursesTerminal::attributesOf(const Cell& cell) const {
     chtype a = cell.blink ? A_BLINK : A_NORMAL;
     switch (mode_) {
         case ColourMode::Sixteen:
-            return a | COLOR_PAIR(1 + cell.fg * 8 + cell.bg);
-        case ColourMode::Eight:
-            return a | COLOR_PAIR((cell.fg & 7) * 8 + cell.bg) |
+            return a | COLOR_PAIR(pairOf(mode_, cell.fg, cell.bg).pair);
+        case ColourMode::Eight: {
+            const PairOf p = pairOf(mode_, cell.fg & 7, cell.bg);
+            return a | COLOR_PAIR(p.pair) | (p.reverse ? A_REVERSE : A_NORMAL) |
                    ((cell.fg & 8) ? A_BOLD : A_NORMAL);
+        }
         case ColourMode::None:
             return a | ((cell.fg & 8) ? A_BOLD : A_NORMAL) | (cell.bg != 0 ? A_REVERSE : A_NORMAL);
     }
@@ -225,7 +206,7 @@ chtype CursesTerminal::attributesOf(const Cell& cell) const {
 }
 
 void CursesTerminal::present(const Screen& screen) {
-    const bool small = LINES < Screen::HEIGHT || COLS < Screen::WIDTH;
+    const bool small = LINES < Screen::rows || COLS < Screen::cols;
     if (small) {
         erase();
         attrset(A_NORMAL);
@@ -242,8 +223,8 @@ void CursesTerminal::present(const Screen& screen) {
         clearok(curscr, TRUE);
         tooSmall_ = false;
     }
-    for (int y = 1; y <= Screen::HEIGHT; ++y) {
-        for (int x = 1; x <= Screen::WIDTH; ++x) {
+    for (int y = 1; y <= Screen::rows; ++y) {
+        for (int x = 1; x <= Screen::cols; ++x) {
             const Cell& cell = screen.at(x, y);
             const unsigned char ch = static_cast<unsigned char>(cell.ch);
             mvaddch(y - 1, x - 1, (ch >= ' ' && ch < 127 ? ch : ' ') | attributesOf(cell));
@@ -257,12 +238,12 @@ Key CursesTerminal::readKey(const Screen& screen) {
     present(screen);
     int quickErrors = 0;
     for (;;) {
-        if (pendingSignal != 0) actOnSignal(screen, pendingSignal);
-        const int wait = decoder_.afterEscape() ? 0 : decoder_.pending() ? SEQUENCE_MS : IDLE_MS;
+        if (pendingSignal() != 0) actOnSignal(screen, pendingSignal());
+        const int wait = decoder_.afterEscape() ? 0 : decoder_.pending() ? sequenceMs : idleMs;
         timeout(wait);
         const long long before = nowMs();
         const int c = getch();
-        if (pendingSignal != 0) actOnSignal(screen, pendingSignal);
+        if (pendingSignal() != 0) actOnSignal(screen, pendingSignal());
         if (c == ERR) {
             if (decoder_.pending()) {
                 if (auto key = decoder_.paused(); key && !tooSmall_) return *key;
@@ -288,7 +269,7 @@ Key CursesTerminal::readKey(const Screen& screen) {
         else if (c == KEY_ENTER)
             code = '\r';
         else if (c >= KEY_MIN)
-            code = KeyDecoder::SPECIAL;
+            code = KeyDecoder::specialCode;
         const auto key = decoder_.feed(code);
         if (key && !tooSmall_) return *key;
     }

@@ -21,8 +21,8 @@ struct Cell {
 
 class Screen {
 public:
-    static constexpr int WIDTH = 80;
-    static constexpr int HEIGHT = 25;
+    static constexpr int cols = 80;
+    static constexpr int rows = 25;
 
     Screen() { reset(); }
 
@@ -60,9 +60,9 @@ private:
     void scrollUp();
     Cell blank() const { return Cell{' ', fg_, bg_, blink_}; }
 
-    Cell cells_[HEIGHT][WIDTH];
-    int x1_ = 1, y1_ = 1, x2_ = WIDTH, y2_ = HEIGHT;  // window, screen positions
-    int cx_ = 1, cy_ = 1;                             // cursor, window-relative
+    Cell cells_[rows][cols];
+    int x1_ = 1, y1_ = 1, x2_ = cols, y2_ = rows;  // window, screen positions
+    int cx_ = 1, cy_ = 1;                          // cursor, window-relative
     std::uint8_t fg_ = 7, bg_ = 0;
     bool blink_ = false;
 };

@@ -94,10 +94,10 @@ private:
 
 // Control and escape sequences, by name.
 namespace keys {
-inline constexpr std::string_view ENTER = "\r";
-inline constexpr std::string_view ESCAPE = "\x1b";
-inline constexpr std::string_view BACKSPACE = "\x7f";
-inline constexpr std::string_view CTRL_C = "\x03";
+inline constexpr std::string_view enter = "\r";
+inline constexpr std::string_view escape = "\x1b";
+inline constexpr std::string_view backspace = "\x7f";
+inline constexpr std::string_view ctrlC = "\x03";
 }  // namespace keys
 
 }  // namespace pathcalc::e2e
