@@ -45,15 +45,27 @@ void enter(Session& s, const Inputs& in) {
     s.settle(30);
 }
 
-// Presses a command key and waits until the pass after it has been drawn:
-// until its output has come (a pass that changes nothing sends nothing, so
-// that wait is bounded) and stopped.
+constexpr int terrainCount = 18;
+
+// The terrain number shown in the input panel.
+int shownTerrain(const Session& s) { return std::stoi(cols(s, 2, 28, 35)); }
+
+// Presses a command key and waits until the pass after it has been drawn. A
+// pass that changes nothing sends nothing, so the wait is on a probe that
+// always answers: keys are acted on in order, so once 8 (next terrain) has
+// shown, the key before it has been acted on; 7 then puts the terrain back.
 void press(Session& s, const std::string& key) {
-    const std::size_t before = s.bytesReceived();
     s.send(key);
-    s.waitFor([&] { return s.bytesReceived() != before; }, 1000);
-    s.settle(40);
-    ASSERT_TRUE(s.waitFor([&] { return waitingForCommand(s); })) << s.screenText();
+    int n = shownTerrain(s);
+    if (key == "7") n = n == 1 ? terrainCount : n - 1;
+    if (key == "8") n = n == terrainCount ? 1 : n + 1;
+    const int probed = n == terrainCount ? 1 : n + 1;
+    s.send("8");
+    ASSERT_TRUE(s.waitFor([&] { return waitingForCommand(s) && shownTerrain(s) == probed; }))
+        << s.screenText();
+    s.send("7");
+    ASSERT_TRUE(s.waitFor([&] { return waitingForCommand(s) && shownTerrain(s) == n; }))
+        << s.screenText();
 }
 
 const Inputs example1Inputs = {"20", "7", "1.8", "100", "10", "1"};

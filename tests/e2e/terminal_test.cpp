@@ -55,6 +55,11 @@ TEST(Terminal, ColoursForEachTerminalType) {
             EXPECT_EQ(heading.bg, 1);
             EXPECT_EQ(body.fg, 11);
             EXPECT_EQ(body.bg, 0);
+        } else {
+            // Without colours a coloured background shows as reverse video.
+            EXPECT_TRUE(s.cell(2, 1).reverse);
+            EXPECT_TRUE(s.cell(6, 3).reverse);
+            EXPECT_FALSE(s.cell(1, 6).reverse);
         }
         s.send("q");
         EXPECT_EQ(s.waitExit(), 0);
@@ -123,6 +128,45 @@ TEST(Terminal, CtrlZSuspendsAndFgRedraws) {
     s.send("5\r");
     ASSERT_TRUE(s.waitForText("Select type of terrain"));
     EXPECT_NE(s.line(1).find("   125.0"), std::string::npos) << s.line(1);
+    // Q leaves the screen cleared, with the shell's prompt at the top: the
+    // program drew on the normal screen throughout, so nothing of the
+    // suspension ("Stopped", "fg") is brought back when it ends.
+    s.send("7\r1.8\r100\r10\r1\r");
+    ASSERT_TRUE(s.waitForText("B(egin again) or Q(uit program)"));
+    s.send("q");
+    ASSERT_TRUE(s.waitFor([&] { return s.line(25) == padded(""); })) << s.screenText();
+    s.settle(100);
+    for (int y = 2; y <= 25; ++y) EXPECT_EQ(s.line(y), padded("")) << "line " << y;
+    EXPECT_EQ(s.cursorY(), 1);
+}
+
+// Keys pressed on the emulated keyboard, which sends them as the modes the
+// program set ask: cursor, editing and function keys do nothing, and with
+// the keypad in its normal mode keypad digits and point type a number.
+TEST(Terminal, KeysFromTheKeyboard) {
+    Session s(PATHCALC_BINARY);
+    ASSERT_TRUE(s.waitFor([&] { return introShown(s); }));
+    s.settle(50);
+    const std::string before = s.screenText();
+    const std::size_t bytes = s.bytesReceived();
+    for (int modifiers : {0, withCtrl, withShift | withAlt}) {
+        for (PressedKey k : {PressedKey::up, PressedKey::down, PressedKey::left, PressedKey::right,
+                             PressedKey::home, PressedKey::end, PressedKey::pageUp,
+                             PressedKey::pageDown, PressedKey::insert, PressedKey::del})
+            s.press(k, modifiers);
+        for (int n = 1; n <= 12; ++n) s.pressFunction(n, modifiers);
+    }
+    s.settle(100);
+    EXPECT_EQ(s.screenText(), before);
+    EXPECT_EQ(s.bytesReceived(), bytes) << "an ignored key redrew something";
+    s.send("e");
+    ASSERT_TRUE(s.waitForText(kmPrompt));
+    for (PressedKey k : {PressedKey::kp2, PressedKey::kp0, PressedKey::kpPeriod, PressedKey::kp5})
+        s.press(k);
+    ASSERT_TRUE(s.waitForText(kmPrompt + "20.5")) << s.line(25);
+    s.press(PressedKey::enter);
+    ASSERT_TRUE(s.waitForText("Select type of terrain"));
+    EXPECT_NE(s.line(1).find("    20.5"), std::string::npos) << s.line(1);
 }
 
 TEST(Terminal, EndsWhenTheTerminalGoesAway) {

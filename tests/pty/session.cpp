@@ -94,6 +94,65 @@ void Session::send(std::string_view bytes) {
     }
 }
 
+namespace {
+
+VTermKey vtermKey(PressedKey key) {
+    switch (key) {
+        case PressedKey::enter:
+            return VTERM_KEY_ENTER;
+        case PressedKey::tab:
+            return VTERM_KEY_TAB;
+        case PressedKey::backspace:
+            return VTERM_KEY_BACKSPACE;
+        case PressedKey::escape:
+            return VTERM_KEY_ESCAPE;
+        case PressedKey::up:
+            return VTERM_KEY_UP;
+        case PressedKey::down:
+            return VTERM_KEY_DOWN;
+        case PressedKey::left:
+            return VTERM_KEY_LEFT;
+        case PressedKey::right:
+            return VTERM_KEY_RIGHT;
+        case PressedKey::insert:
+            return VTERM_KEY_INS;
+        case PressedKey::del:
+            return VTERM_KEY_DEL;
+        case PressedKey::home:
+            return VTERM_KEY_HOME;
+        case PressedKey::end:
+            return VTERM_KEY_END;
+        case PressedKey::pageUp:
+            return VTERM_KEY_PAGEUP;
+        case PressedKey::pageDown:
+            return VTERM_KEY_PAGEDOWN;
+        case PressedKey::kpPeriod:
+            return VTERM_KEY_KP_PERIOD;
+        case PressedKey::kpPlus:
+            return VTERM_KEY_KP_PLUS;
+        case PressedKey::kpMinus:
+            return VTERM_KEY_KP_MINUS;
+        case PressedKey::kpEnter:
+            return VTERM_KEY_KP_ENTER;
+        default:
+            return static_cast<VTermKey>(
+                VTERM_KEY_KP_0 + (static_cast<int>(key) - static_cast<int>(PressedKey::kp0)));
+    }
+}
+
+}  // namespace
+
+// The emulator hands what the key sends to the output callback, which
+// writes it to the program.
+void Session::press(PressedKey key, int modifiers) {
+    vterm_keyboard_key(vt_, vtermKey(key), static_cast<VTermModifier>(modifiers));
+}
+
+void Session::pressFunction(int n, int modifiers) {
+    vterm_keyboard_key(vt_, static_cast<VTermKey>(VTERM_KEY_FUNCTION(n)),
+                       static_cast<VTermModifier>(modifiers));
+}
+
 bool Session::pump(int timeoutMs) {
     if (master_ < 0) return false;
     pollfd p{master_, POLLIN, 0};
@@ -141,6 +200,7 @@ ShownCell Session::cell(int x, int y) const {
     out.ch = (c.chars[0] > 0 && c.chars[0] < 128) ? static_cast<char>(c.chars[0]) : ' ';
     out.blink = c.attrs.blink;
     out.bold = c.attrs.bold;
+    out.reverse = c.attrs.reverse;
     VTermColor fg = c.fg, bg = c.bg;
     if (c.attrs.reverse) std::swap(fg, bg);
     const auto console = [](const VTermColor& colour, bool isDefault) {

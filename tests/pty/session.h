@@ -33,7 +33,45 @@ struct ShownCell {
     int bg = -1;
     bool blink = false;
     bool bold = false;
+    bool reverse = false;  // shown in reverse video (fg and bg are as seen)
 };
+
+// Keys of the emulated keyboard that send escape sequences. What they send
+// depends on the modes the program has set (normal or application cursor
+// keys and keypad), as on a real terminal.
+enum class PressedKey {
+    enter,
+    tab,
+    backspace,
+    escape,
+    up,
+    down,
+    left,
+    right,
+    insert,
+    del,
+    home,
+    end,
+    pageUp,
+    pageDown,
+    kp0,
+    kp1,
+    kp2,
+    kp3,
+    kp4,
+    kp5,
+    kp6,
+    kp7,
+    kp8,
+    kp9,
+    kpPeriod,
+    kpPlus,
+    kpMinus,
+    kpEnter,
+};
+
+// Modifiers held with a key, to be or-ed together.
+inline constexpr int withShift = 1, withAlt = 2, withCtrl = 4;
 
 class Session {
 public:
@@ -43,6 +81,9 @@ public:
     Session& operator=(const Session&) = delete;
 
     void send(std::string_view bytes);
+    // A key pressed on the emulator's keyboard, and function key Fn.
+    void press(PressedKey key, int modifiers = 0);
+    void pressFunction(int n, int modifiers = 0);
 
     // Reads output until `done` holds (true) or `timeoutMs` passes (false);
     // once it holds, reads on until the output pauses, so that a whole frame

@@ -266,6 +266,30 @@ TEST(Rtp, RaisesToRealPowers) {
     EXPECT_DOUBLE_EQ(RTP(16.0, -0.25), 0.5);
 }
 
+// A base that underflowed to zero or overflowed to infinity on the way in
+// counts as the nearest finite positive double, so the power stays finite.
+// The expected values are the powers of those doubles, taken elsewhere.
+TEST(Rtp, BaseOutsideTheDoublesIsTheNearestOne) {
+    struct Row {
+        double x, n, expected;
+        const char* why;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const double subnormal = std::numeric_limits<double>::denorm_min();
+    const Row table[] = {
+        {0.0, 1.0 / 3.0, 1.7031839360032837e-108, "zero: the smallest subnormal, cube root"},
+        {0.0, -0.25, 6.707394273891462e+80, "zero to a negative power: finite, not infinity"},
+        {subnormal, -0.25, 6.707394273891462e+80, "the smallest subnormal is kept"},
+        {inf, -0.333, 2.244810672980314e-103, "infinity: the largest double"},
+        {inf, 0.5, 1.3407807929942596e+154, "infinity to a positive power: finite"},
+    };
+    for (const Row& r : table) {
+        SCOPED_TRACE(r.why);
+        const double v = RTP(r.x, r.n);
+        EXPECT_NEAR(v, r.expected, r.expected * 1e-12);
+    }
+}
+
 struct SkinCase {
     int n;
     double f;
