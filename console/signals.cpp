@@ -53,8 +53,7 @@ void saveTerminalModes() { haveSavedModes = tcgetattr(STDIN_FILENO, &savedModes)
 void appendResetSequence(const char* text) {
     const std::size_t n = std::strlen(text);
     if (resetLength + n >= sizeof resetSequence) return;
-    std::memcpy(resetSequence + resetLength, text, n);
-    resetLength += n;
+    for (std::size_t i = 0; i < n; ++i) resetSequence[resetLength++] = text[i];
 }
 
 void catchSignals() {
