@@ -1,31 +1,53 @@
-# make        build everything into build/
-# make run    build and start the calculator
-# make test   build and run every test
-# make bench  build and run the benchmarks
+# make           build the program and its manual page into build/
+# make run       build the program and start it
+# make test      build and run every test (configures build/ for the tests)
+# make bench     build and run the benchmarks
 # make test-sanitize   the tests again, under AddressSanitizer and UBSan
+# make fuzz      fuzz the number tokens and the key decoder
+# make lint      style and static checks
+# make package   the Debian package, build/pathcalc_VERSION_ARCH.deb
+# make package-check   the package, checked by lintian
+#
+# The program needs only its own libraries; the tests, benchmarks and tools
+# are configured into build/ (PATHCALC_TESTS) by the first target that needs
+# them, and each target installs, or names, the Debian packages it needs
+# (tools/deps.sh).
 
 BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure run test bench test-sanitize accuracy screenshot lint clean
+# A new build folder gets the default build type; an existing one keeps its own.
+buildType = $(if $(wildcard $(1)/CMakeCache.txt),,-DCMAKE_BUILD_TYPE=$(2))
+# Configures folder $(1) unless its cache already holds PATHCALC_TESTS=ON.
+testsConfigured = grep -qx 'PATHCALC_TESTS:BOOL=ON' $(1)/CMakeCache.txt 2>/dev/null
+
+.PHONY: all configure configure-tests run test bench test-sanitize accuracy screenshot \
+	fuzz lint package package-check clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-deps:
+configure:
 	@sh tools/deps.sh
-
-configure: deps
 	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-run: all
+configure-tests:
+	@sh tools/deps.sh --test
+	@$(call testsConfigured,$(BUILD)) || \
+		cmake -S . -B $(BUILD) $(call buildType,$(BUILD),RelWithDebInfo) -DPATHCALC_TESTS=ON
+
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target pathcalc
 	$(BUILD)/pathcalc
 
-test: all
+test: configure-tests
+	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-bench: all
+bench: configure-tests
+	cmake --build $(BUILD) -j $(JOBS) --target model_bench keypress_alloc_bench keypress_bytes_bench
 	$(BUILD)/bench/model_bench
 	$(BUILD)/bench/keypress_alloc_bench
 	$(BUILD)/bench/keypress_bytes_bench
@@ -33,28 +55,27 @@ bench: all
 # Compare the model with the ITU-R P.368 reference predictions; rewrites
 # docs/accuracy.md, docs/accuracy.svg and the accuracy section of README.md.
 # REFERENCE=path/to/file.csv compares with another copy of the reference.
-accuracy: all
+accuracy: configure-tests
+	cmake --build $(BUILD) -j $(JOBS) --target accuracy
 	$(BUILD)/tools/accuracy/accuracy $(if $(REFERENCE),--reference $(REFERENCE)) \
 		--report docs/accuracy.md --svg docs/accuracy.svg --readme README.md
 
 # The picture of the calculation screen in the README, drawn from the cells
 # of the real program's screen.
-screenshot: all
+screenshot: configure-tests
+	cmake --build $(BUILD) -j $(JOBS) --target screenshot
 	$(BUILD)/tools/screenshot/screenshot docs/calc-screen.svg
 
-test-sanitize: deps
-	@test -f $(SAN_BUILD)/CMakeCache.txt || cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPATHCALC_SANITIZE=ON
+test-sanitize:
+	@sh tools/deps.sh --test
+	@$(call testsConfigured,$(SAN_BUILD)) || cmake -S . -B $(SAN_BUILD) \
+		$(call buildType,$(SAN_BUILD),Debug) -DPATHCALC_SANITIZE=ON -DPATHCALC_TESTS=ON
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=abort_on_error=0:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 		ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
 
-clean:
-	rm -rf $(BUILD) $(SAN_BUILD) build-fuzz
-
 # Fuzz the number tokens and the key decoder (clang, libFuzzer, ASan, UBSan).
-FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 30
-.PHONY: fuzz
 fuzz:
 	@sh tools/deps.sh --fuzz
 	@test -f $(FUZZ_BUILD)/CMakeCache.txt || CXX=clang++ cmake -S . -B $(FUZZ_BUILD) \
@@ -67,11 +88,26 @@ fuzz:
 	done
 
 # Style and static checks: clang-format on every source, clang-tidy with the
-# project's checks on every file the build compiles.
-.PHONY: lint
-lint: all
+# project's checks on every file the build compiles (the tests included).
+lint: configure-tests
 	@sh tools/deps.sh --lint
+	cmake --build $(BUILD) -j $(JOBS)
 	sh tools/check-layers.sh
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 	git ls-files '*.cpp' | grep -v '^tests/fuzz/' | \
 		xargs -P $(JOBS) -n 4 clang-tidy -p $(BUILD) --quiet
+
+# The Debian package (packaging/), from the program's build; the maintainer
+# comes from the build's PATHCALC_MAINTAINER.
+package: configure
+	@sh tools/deps.sh --package
+	cmake --build $(BUILD) -j $(JOBS)
+	rm -f $(BUILD)/pathcalc_*.deb
+	cd $(BUILD) && cpack -G DEB
+
+# The package as Debian's checker sees it: any error or warning fails.
+package-check: package
+	lintian --info --fail-on error,warning $(BUILD)/pathcalc_*.deb
+
+clean:
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)

@@ -67,7 +67,11 @@ private:
     }
     static inline const std::string entry = "e20\r7\r1.8\r100\r10\r1\r";
     static inline const std::string commands = "2718345 6d";
-    static inline const std::string line = "20\r";
+    // Typed past the right edge of the prompt line and erased back across
+    // it, so that the line is written again on several keys.
+    static inline const std::string line = std::string(40, '0') +
+                                           "9\x7f"
+                                           "20\r";
     std::size_t next_ = 0;
     std::size_t pendingLine_ = 0;
     bool inLine_ = false;

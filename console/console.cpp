@@ -1,10 +1,12 @@
 // The console procedures, and the typed line that number reads take their
 // tokens from. A line holds at most 126 characters; printable characters are
-// echoed and kept, Backspace erases the last, Esc all, Enter ends the line
-// with a line end. Tokens are separated by blanks; what is left of a line
-// feeds the next read, so several numbers on one line answer several prompts.
+// kept and echoed after the prompt (lineecho.h), Backspace erases the last,
+// Esc all, Enter ends the line with a line end. Tokens are separated by
+// blanks; what is left of a line feeds the next read, so several numbers on
+// one line answer several prompts.
 #include "console/console.h"
 
+#include "console/lineecho.h"
 #include "console/tokens.h"
 
 #include <cstdlib>
@@ -25,6 +27,9 @@ struct TypedLine {
     int next = 0;  // first character not yet read
 };
 TypedLine typed;
+LineEcho echo;
+
+void echoTyped() { echo.show(console, {typed.text, static_cast<std::size_t>(typed.length)}); }
 
 bool isSeparator(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
@@ -32,6 +37,7 @@ void typeLine() {
     if (!activeTerminal) endProgram(1);
     typed.length = 0;
     typed.next = 0;
+    echo.begin(console);
     for (;;) {
         const Key key = activeTerminal->readKey(console);
         if (key.kind != Key::Kind::Char) continue;
@@ -43,21 +49,26 @@ void typeLine() {
         if (c == 8 || c == 127) {
             if (typed.length > 0) {
                 --typed.length;
-                console.eraseBack();
+                echoTyped();
             }
         } else if (c == escByte) {
-            for (; typed.length > 0; --typed.length) console.eraseBack();
+            typed.length = 0;
+            echoTyped();
         } else if (c >= ' ' && c < 127 && typed.length < maxLine) {
             typed.text[typed.length++] = static_cast<char>(c);
-            console.putChar(static_cast<char>(c));
+            echoTyped();
         }
     }
 }
 
+// A line that held no number (empty, or blanks only) is asked for again
+// with its prompt, as after a failed number; the Enter that ended it has
+// already left the prompt line blank.
 std::string_view nextToken() {
-    for (;;) {
+    for (bool typedOne = false;; typedOne = true) {
         while (typed.next < typed.length && isSeparator(typed.text[typed.next])) ++typed.next;
         if (typed.next < typed.length) break;
+        if (typedOne) echo.askAgain(console);
         typeLine();
     }
     const int begin = typed.next;

@@ -51,9 +51,13 @@ void Screen::lineEnd() {
 }
 
 void Screen::putChar(char c) {
-    Cell& cell = cells_[y1_ + cy_ - 2][x1_ + cx_ - 2];
-    cell = blank();
+    Cell cell = blank();
     cell.ch = c;
+    putCell(cell);
+}
+
+void Screen::putCell(const Cell& cell) {
+    cells_[y1_ + cy_ - 2][x1_ + cx_ - 2] = cell;
     if (x1_ + cx_ - 1 < x2_) {
         ++cx_;
     } else {
@@ -69,6 +73,10 @@ void Screen::eraseBack() {
     if (cx_ <= 1) return;
     --cx_;
     cells_[y1_ + cy_ - 2][x1_ + cx_ - 2] = blank();
+}
+
+void Screen::clearToLineEnd() {
+    for (int x = x1_ + cx_ - 1; x <= x2_; ++x) cells_[y1_ + cy_ - 2][x - 1] = blank();
 }
 
 void Screen::writeInt(long long value, int width) {

@@ -40,6 +40,8 @@ public:
     // Writing: after the window's last column the cursor goes to column 1 of
     // the next line; below the last line the window scrolls up one line.
     void putChar(char c);
+    // The same for a cell with its own colours, as read back with at().
+    void putCell(const Cell& cell);
     void write(std::string_view text);
     void lineEnd();
     // Right-aligned in a field of `width` columns, never cut.
@@ -47,12 +49,17 @@ public:
     void writeReal(double value, int width, int decimals);
     // Erases the character before the cursor on its line (typing correction).
     void eraseBack();
+    // Blanks the cursor's line from the cursor to the window's right edge;
+    // the cursor stays.
+    void clearToLineEnd();
 
     // Reading back, in screen positions (1-based).
     const Cell& at(int x, int y) const { return cells_[y - 1][x - 1]; }
     std::string lineText(int y) const;
     int cursorX() const { return x1_ + cx_ - 1; }
     int cursorY() const { return y1_ + cy_ - 1; }
+    int windowLeft() const { return x1_; }
+    int windowRight() const { return x2_; }
     int windowTop() const { return y1_; }
     int windowBottom() const { return y2_; }
 

@@ -1,14 +1,36 @@
 #!/bin/sh
-# Makes sure the Debian packages the build and the tests need are installed:
-# installs them when run as root, otherwise prints the line to run and fails.
+# Makes sure the Debian packages a make target needs are installed: installs
+# them when run as root, otherwise prints the line to run and fails.
+#
+#   tools/deps.sh             building and running the program (make, make run)
+#   tools/deps.sh --test      and the tests, benchmarks and test tools
+#                             (make test, make bench, make accuracy, make screenshot)
+#   tools/deps.sh --fuzz      and the fuzzers (make fuzz)
+#   tools/deps.sh --lint      and the test set with the style and static checks (make lint)
+#   tools/deps.sh --package   and building and checking the Debian package (make package)
+#
+# Several sets may be named at once.
 set -eu
-packages="cmake make g++ pkg-config libncurses-dev libgtest-dev libbenchmark-dev libvterm-dev"
-case "${1:-}" in
-    --fuzz) packages="$packages clang libclang-rt-dev" ;;
-    --lint) packages="$packages clang-format clang-tidy" ;;
-esac
+# libcerf: the complex error function of the ITU-R P.368 method.
+runtime="cmake make g++ pkg-config libncurses-dev libcerf-dev"
+# Arb: the special-function oracle of the tests.
+tests="libgtest-dev libbenchmark-dev libvterm-dev libflint-arb-dev"
+packages=$runtime
+for set in "$@"; do
+    case $set in
+        --test) packages="$packages $tests" ;;
+        --fuzz) packages="$packages clang libclang-rt-dev" ;;
+        --lint) packages="$packages $tests clang-format clang-tidy" ;;
+        --package) packages="$packages dpkg-dev file lintian" ;;
+        *)
+            echo "usage: tools/deps.sh [--test] [--fuzz] [--lint] [--package]" >&2
+            exit 2
+            ;;
+    esac
+done
 missing=""
 for p in $packages; do
+    case " $missing " in *" $p "*) continue ;; esac
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
         missing="$missing $p"
     fi

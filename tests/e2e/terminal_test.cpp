@@ -19,6 +19,7 @@ namespace {
 
 const std::string introPrompt = " E(nter data now),  N(otes),  Q(uit) ....   ";
 const std::string kmPrompt = " Enter ground path length, kilometres ....   ";
+const std::string terrainPrompt = " Select type of terrain along ground path, from 1 to 18 ....  ";
 
 bool introShown(const Session& s) { return s.line(25) == padded(introPrompt); }
 
@@ -197,6 +198,39 @@ TEST(Terminal, LoneEscapeErasesTheTypedLine) {
     s.send("4\r");
     ASSERT_TRUE(s.waitForText("Select type of terrain"));
     EXPECT_NE(s.line(1).find("     4.0"), std::string::npos) << s.line(1);
+}
+
+// A line typed past the right edge of the one-line prompt region, erased
+// back across it and typed on: the terminal shows the prompt and the end of
+// the line, and the value taken is the one shown.
+TEST(Terminal, TypedLinePastTheEdgeShowsWhatIsRead) {
+    Session s(PATHCALC_BINARY);
+    ASSERT_TRUE(s.waitFor([&] { return introShown(s); }));
+    s.send("e");
+    ASSERT_TRUE(s.waitForText(kmPrompt));
+    std::string digits;
+    for (int i = 0; i < 4; ++i) digits += "1234567890";
+    s.send(digits);
+    ASSERT_TRUE(s.waitFor([&] { return s.line(25) == padded(kmPrompt + digits.substr(6)); }))
+        << s.line(25);
+    for (int i = 0; i < 39; ++i) s.send(keys::backspace);
+    s.send("7");
+    ASSERT_TRUE(s.waitFor([&] { return s.line(25) == padded(kmPrompt + "17"); })) << s.line(25);
+    EXPECT_EQ(s.cursorX(), 48);
+    EXPECT_EQ(s.cursorY(), 25);
+    s.send(keys::enter);
+    ASSERT_TRUE(s.waitForText(terrainPrompt));
+    EXPECT_NE(s.line(1).find("    17.0"), std::string::npos) << s.line(1);
+    // Esc on a line typed past the edge, then an empty line: the prompt
+    // stays, and what is typed next stands after it.
+    s.send(digits);
+    ASSERT_TRUE(s.waitFor([&] { return s.line(25) == padded(terrainPrompt + digits.substr(23)); }))
+        << s.line(25);
+    s.send(keys::escape);
+    ASSERT_TRUE(s.waitFor([&] { return s.line(25) == padded(terrainPrompt); })) << s.line(25);
+    s.send(keys::enter);
+    s.send("7");
+    ASSERT_TRUE(s.waitFor([&] { return s.line(25) == padded(terrainPrompt + "7"); })) << s.line(25);
 }
 
 struct Output {

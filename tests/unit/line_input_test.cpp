@@ -5,23 +5,45 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace pathcalc {
 namespace {
 
 using testing::ScriptedTerminal;
 
+// The prompt line and the cursor's column as one frame showed them.
+struct Frame {
+    std::string line;
+    int cursorX = 0;
+};
+
+std::string padded(std::string text) {
+    text.resize(Screen::cols, ' ');
+    return text;
+}
+
 class LineInput : public ::testing::Test {
 protected:
     void SetUp() override {
+        term.onFrame = [this](const Screen& s) { shown.push_back({s.lineText(25), s.cursorX()}); };
+        ask(" Enter ....   ");
+    }
+    // A fresh line after `text` on the prompt line, with nothing typed yet.
+    void ask(std::string_view text) {
         clearTypedLine();
+        term.keys.clear();
+        shown.clear();
         console.reset();
         W25();
-        writeText(" Enter ....   ");
+        writeText(text);
     }
     std::string prompt() const { return console.lineText(25); }
     ScriptedTerminal term;
+    std::vector<Frame> shown;  // shown[i]: the screen after i keys
 };
 
 TEST_F(LineInput, EnterScrollsTheOneLineRegionBlank) {
@@ -87,6 +109,13 @@ TEST_F(LineInput, EmptyAndBlankLinesAskForAnother) {
     double v = 0;
     ASSERT_TRUE(readReal(v));
     EXPECT_EQ(v, 42);
+    // Each line that held no number brings the prompt back, cursor after it.
+    for (const int after : {1, 5}) {
+        SCOPED_TRACE(after);
+        ASSERT_LT(after, static_cast<int>(shown.size()));
+        EXPECT_EQ(shown[after].line, padded(" Enter ....   "));
+        EXPECT_EQ(shown[after].cursorX, 15);
+    }
 }
 
 TEST_F(LineInput, BadTokenFailsAndTheRestOfTheLineStays) {
@@ -112,6 +141,79 @@ TEST_F(LineInput, ControlCharactersAreNotTyped) {
     double v = 0;
     ASSERT_TRUE(readReal(v));
     EXPECT_EQ(v, 42);
+}
+
+// The path-length prompt: 45 columns, which leave 34 for the typed text
+// with the cursor after it in the last column.
+const std::string kmPrompt = " Enter ground path length, kilometres ....   ";
+constexpr std::size_t room = 34;
+
+// What the typed line holds after `keys`, as the reads are to take it.
+std::string typedAfter(std::string_view keys) {
+    std::string text;
+    for (const char c : keys) {
+        if (c == '\x7f') {
+            if (!text.empty()) text.pop_back();
+        } else if (c == '\x1b') {
+            text.clear();
+        } else if (text.size() < 126) {
+            text += c;
+        }
+    }
+    return text;
+}
+
+std::string repeated(std::string_view part, int times) {
+    std::string s;
+    for (int i = 0; i < times; ++i) s += part;
+    return s;
+}
+
+// After every key the prompt line shows the prompt, then the end of what
+// Enter would hand to the read, as much as fits; Enter at that key reads
+// exactly that text. Typed past the right edge and erased back across it,
+// the screen once showed "7" and the read took 17.
+TEST_F(LineInput, ThePromptLineShowsThePromptAndTheEndOfWhatIsRead) {
+    const struct {
+        const char* what;
+        std::string keys;
+        std::string atEnd;  // the typed text last shown, and read
+    } scripts[] = {
+        {"past the edge and back across it", repeated("1234567890", 4) + repeated("\x7f", 39) + "7",
+         "17"},
+        {"past the 126-character limit and back",
+         repeated("1234567890", 13) + repeated("\x7f", 100) + "5", "123456789012345678901234565"},
+    };
+    for (const auto& script : scripts) {
+        SCOPED_TRACE(script.what);
+        double read = 0;
+        for (std::size_t k = 1; k <= script.keys.size() && !HasFailure(); ++k) {
+            SCOPED_TRACE(k);
+            ask(kmPrompt);
+            const std::string text = typedAfter(std::string_view(script.keys).substr(0, k));
+            const std::string end = text.substr(text.size() - std::min(text.size(), room));
+            term.type(script.keys.substr(0, k) + "\r");
+            ASSERT_TRUE(readReal(read));
+            EXPECT_EQ(read, std::stod(text));
+            ASSERT_EQ(shown.size(), k + 1);
+            EXPECT_EQ(shown[k].line, padded(kmPrompt + end));
+            EXPECT_EQ(shown[k].cursorX, static_cast<int>(kmPrompt.size() + end.size()) + 1);
+        }
+        EXPECT_EQ(shown.back().line, padded(kmPrompt + script.atEnd));
+        EXPECT_EQ(read, std::stod(script.atEnd));
+    }
+}
+
+TEST_F(LineInput, EscapeOnALineTypedPastTheEdgeLeavesThePrompt) {
+    ask(kmPrompt);
+    term.type(repeated("1234567890", 4) + "\x1b" + "5\r");
+    double v = 0;
+    ASSERT_TRUE(readReal(v));
+    EXPECT_EQ(v, 5);
+    ASSERT_GT(shown.size(), 41U);
+    EXPECT_EQ(shown[41].line, padded(kmPrompt));
+    EXPECT_EQ(shown[41].cursorX, 46);
+    EXPECT_EQ(console.at(46, 25).bg, 4);  // still the prompt line's colours
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // A terminal for unit tests: hands out scripted keys and counts the frames
-// the console would have shown. When the script runs out the test fails.
+// the console would have shown, letting a test look at each one. When the
+// script runs out the test fails.
 #pragma once
 
 #include "console/console.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string_view>
 
@@ -22,8 +24,9 @@ public:
     }
     void press(Key key) { keys.push_back(key); }
 
-    Key readKey(const Screen&) override {
+    Key readKey(const Screen& screen) override {
         ++frames;
+        if (onFrame) onFrame(screen);
         if (keys.empty()) throw std::runtime_error("the script has no more keys");
         const Key k = keys.front();
         keys.pop_front();
@@ -33,6 +36,7 @@ public:
 
     std::deque<Key> keys;
     int frames = 0;
+    std::function<void(const Screen&)> onFrame;  // each frame, before its key
 };
 
 }  // namespace pathcalc::testing

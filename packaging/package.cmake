@@ -1,0 +1,101 @@
+# Installing and the Debian package. `cmake --install` puts the program, its
+# manual page and its copyright and changelog under the prefix; `cpack -G DEB`
+# in the build folder (make package) makes the package Debian's checker,
+# lintian, accepts: the binary stripped (the build keeps its debug
+# information), the manual page and the changelog compressed, the copyright
+# file in the package's documentation folder. Its Depends come from the
+# libraries the binary links (dpkg-shlibdeps), not from a hand-written list.
+
+# The program itself is installed by run/.
+
+# Debian compresses manual pages and changelogs with gzip at its strongest,
+# without a time stamp, so that the same sources give the same package.
+function(pathcalc_gzip source output)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND sh -c "gzip -9n -c \"$0\" >\"$1\"" ${source} ${output}
+    DEPENDS ${source}
+    VERBATIM)
+endfunction()
+
+set(pathcalcPackaging ${CMAKE_BINARY_DIR}/packaging)
+file(MAKE_DIRECTORY ${pathcalcPackaging})
+pathcalc_gzip(${PROJECT_SOURCE_DIR}/man/pathcalc.1 ${pathcalcPackaging}/pathcalc.1.gz)
+install(FILES ${pathcalcPackaging}/pathcalc.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# Who maintains the package, as "Name <address>": -DPATHCALC_MAINTAINER=...
+# Left empty it is taken as Debian's own tools take it, from DEBFULLNAME and
+# DEBEMAIL; else from the clone's git user.name and user.email; else from the
+# author of the commit the clone stands on.
+set(PATHCALC_MAINTAINER "" CACHE STRING "Maintainer of the Debian package: Name <address>")
+if(NOT PATHCALC_MAINTAINER)
+  set(name "$ENV{DEBFULLNAME}")
+  set(address "$ENV{DEBEMAIL}")
+  if(address MATCHES "^(.+) <(.+)>$")
+    set(name "${CMAKE_MATCH_1}")
+    set(address "${CMAKE_MATCH_2}")
+  endif()
+  if(NOT name OR NOT address)
+    find_package(Git QUIET)
+    if(Git_FOUND)
+      execute_process(COMMAND ${GIT_EXECUTABLE} config user.name
+                      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                      OUTPUT_VARIABLE name OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+      execute_process(COMMAND ${GIT_EXECUTABLE} config user.email
+                      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                      OUTPUT_VARIABLE address OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+      if(NOT name OR NOT address)
+        execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%an%n%ae
+                        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                        OUTPUT_VARIABLE author OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+        if(author MATCHES "^([^\n]+)\n([^\n]+)$")
+          set(name "${CMAKE_MATCH_1}")
+          set(address "${CMAKE_MATCH_2}")
+        endif()
+      endif()
+    endif()
+  endif()
+  if(name AND address)
+    set(PATHCALC_MAINTAINER "${name} <${address}>" CACHE STRING
+        "Maintainer of the Debian package: Name <address>" FORCE)
+  else()
+    message(STATUS "No package maintainer: cpack needs -DPATHCALC_MAINTAINER=\"Name <address>\"")
+  endif()
+endif()
+
+# The package's copyright file and its changelog, whose newest entry is this
+# version and is signed by the maintainer.
+set(pathcalcDoc ${CMAKE_INSTALL_DATAROOTDIR}/doc/${PROJECT_NAME})
+configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${pathcalcPackaging}/changelog @ONLY)
+pathcalc_gzip(${pathcalcPackaging}/changelog ${pathcalcPackaging}/changelog.gz)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${pathcalcPackaging}/changelog.gz
+        DESTINATION ${pathcalcDoc})
+add_custom_target(pathcalc_compressed ALL
+                  DEPENDS ${pathcalcPackaging}/pathcalc.1.gz ${pathcalcPackaging}/changelog.gz)
+
+set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
+set(CPACK_PACKAGE_CONTACT "${PATHCALC_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PATHCALC_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "ground-wave radio propagation calculator for short vertical antennas")
+# CPack puts the summary first and indents each of these lines by one blank,
+# as a Debian control file wants.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "PATHCALC is a full-screen 80x25 colour terminal program for radio amateurs
+and LF/MF experimenters. From the path length, the type of terrain (one of
+18), the frequency, the transmitter power and the efficiencies of both
+antennas it works out the spreading, ground and diffraction losses, the field
+strength at the receiving site, the voltage and power at a matched 50-ohm
+receiver and the receiver's S-meter reading. Single keys then step the
+frequency, the distance, the power and the terrain, each change shown at once.")
+set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# Read by cpack itself: refuses to make a package without a maintainer.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack-checks.cmake)
+include(CPack)
