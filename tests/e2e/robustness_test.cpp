@@ -82,12 +82,29 @@ int exitWithoutReading(Session& s, int timeoutMs) {
 }
 
 // Two ways a terminal stops taking output: Ctrl-S, or nothing reading it
-// (a frozen connection). Either way the program is left asleep in a write.
-enum class Stall { ctrlS, unread };
+// (a frozen connection). Either way the program is left asleep in a write;
+// or, after Ctrl-S alone, waiting for a key, with whatever it writes on its
+// way out held.
+enum class Stall { ctrlS, unread, ctrlSWhileWaiting };
 
-const char* nameOf(Stall how) { return how == Stall::ctrlS ? "Ctrl-S" : "not read"; }
+const char* nameOf(Stall how) {
+    switch (how) {
+        case Stall::ctrlS:
+            return "Ctrl-S, then a key";
+        case Stall::unread:
+            return "not read";
+        case Stall::ctrlSWhileWaiting:
+            return "Ctrl-S while waiting for a key";
+    }
+    return "";
+}
 
 void stall(Session& s, Stall how) {
+    if (how == Stall::ctrlSWhileWaiting) {
+        s.send(xoff);
+        ASSERT_TRUE(soonWithoutReading([&] { return s.currentSyscall() != -1; }, 5000));
+        return;
+    }
     if (how == Stall::ctrlS) {
         s.send(xoff);
         s.send("2");  // a key whose new screen now cannot go out
@@ -110,7 +127,7 @@ TEST(Robustness, TerminationSignalsEndAProgramBlockedOnOutput) {
     const Row table[] = {{SIGTERM, 128 + SIGTERM}, {SIGHUP, 128 + SIGHUP},
                          {SIGQUIT, 128 + SIGQUIT}, {SIGINT, 255},
                          {SIGUSR1, 128 + SIGUSR1}, {SIGALRM, 128 + SIGALRM}};
-    for (Stall how : {Stall::ctrlS, Stall::unread}) {
+    for (Stall how : {Stall::ctrlS, Stall::unread, Stall::ctrlSWhileWaiting}) {
         for (const Row& row : table) {
             SCOPED_TRACE(std::string(nameOf(how)) + ", signal " + std::to_string(row.sig));
             Session s(PATHCALC_BINARY);
