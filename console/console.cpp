@@ -41,7 +41,8 @@ void typeLine() {
     for (;;) {
         const Key key = activeTerminal->readKey(console);
         if (key.kind != Key::Kind::Char) continue;
-        const unsigned char c = key.ch;
+        // A Tab separates, as a blank: two numbers must not run together.
+        const unsigned char c = key.ch == '\t' ? ' ' : key.ch;
         if (c == '\r' || c == '\n') {
             console.lineEnd();
             return;

@@ -2,7 +2,8 @@
 // bytes (0 to ?) and intermediate bytes (space to /); SS3 sequences end with
 // one such byte, after optional modifier digits. The Linux console sends its
 // function keys as ESC [ [ A..E. ESC followed by any other key is that key
-// with Alt held, taken as one special key.
+// with Alt held, taken as one special key. After a lone Esc only [ and O
+// are taken as the rest of a split sequence; any other key is itself.
 #include "console/keys.h"
 
 namespace pathcalc {
@@ -22,6 +23,14 @@ std::optional<Key> KeyDecoder::feed(int code) {
     }
     const int c = code & 0xFF;
     switch (state_) {
+        case State::LoneEscape:
+            if (c == '[' || c == 'O') {
+                state_ = c == '[' ? State::Csi : State::Ss3;
+                length_ = 2;
+                return std::nullopt;
+            }
+            state_ = State::Ground;
+            [[fallthrough]];
         case State::Ground:
             if (c == escByte) {
                 state_ = State::Escape;
@@ -76,8 +85,11 @@ std::optional<Key> KeyDecoder::feed(int code) {
 std::optional<Key> KeyDecoder::paused() {
     const State was = state_;
     state_ = State::Ground;
-    if (was == State::Escape) return Key::character(escByte);
-    if (was == State::Ground) return std::nullopt;
+    if (was == State::Escape) {
+        state_ = State::LoneEscape;
+        return Key::character(escByte);
+    }
+    if (was == State::Ground || was == State::LoneEscape) return std::nullopt;
     return Key::special();
 }
 

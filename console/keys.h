@@ -3,6 +3,9 @@
 // with modifier parameters. The decoder turns a stream of input codes into
 // key events, so that no byte of such a sequence is ever taken as a typed
 // letter or digit: Down (ESC [ B) is not B, F1 (ESC O P) is not P.
+// A slow link may split a sequence after its ESC: the ESC then stands
+// alone as the Esc key, but a [ or O that follows soon after still begins
+// a sequence, so that the rest does not arrive as typed letters.
 #pragma once
 
 #include <cstdint>
@@ -32,16 +35,24 @@ public:
     std::optional<Key> feed(int code);
 
     // The input paused in the middle of a sequence: a lone ESC becomes the
-    // Esc key; an unfinished sequence is dropped as one special key.
+    // Esc key; an unfinished sequence is dropped as one special key. After
+    // a lone Esc the decoder goes on listening for a late [ or O, until the
+    // next pause (the caller's longer wait) ends that too.
     std::optional<Key> paused();
 
     // True when a sequence has begun; the caller then waits only briefly.
-    bool pending() const { return state_ != State::Ground; }
+    bool pending() const { return state_ == State::Escape || inSequence(); }
     // True when only the ESC has arrived: a lone Esc is due at once.
     bool afterEscape() const { return state_ == State::Escape; }
+    // True when a lone Esc has been delivered and a [ or O arriving now
+    // would still begin a sequence.
+    bool afterLoneEscape() const { return state_ == State::LoneEscape; }
 
 private:
-    enum class State : std::uint8_t { Ground, Escape, Csi, CsiLinux, Ss3 };
+    enum class State : std::uint8_t { Ground, Escape, LoneEscape, Csi, CsiLinux, Ss3 };
+    bool inSequence() const {
+        return state_ == State::Csi || state_ == State::CsiLinux || state_ == State::Ss3;
+    }
     State state_ = State::Ground;
     int length_ = 0;  // bytes of the current sequence, to bound a runaway one
 };

@@ -1,21 +1,32 @@
-// Signals while the program owns the terminal. The handlers do no more than
-// is safe in a handler: a termination signal or the break key is recorded
-// for the key loop to act on; a fatal one (a crash) puts the terminal modes
-// and attributes back at once and re-raises itself.
+// Signals while the program owns the terminal. A termination signal that
+// comes while the key loop waits for a key is recorded for the loop to act
+// on in order ("^C" at the cursor, the last screen, curses ended). At any
+// other moment (drawing, computing, or asleep in a write to a terminal that
+// takes no output) the handler itself restores the terminal and ends the
+// program at once, with only async-signal-safe calls: the reset string
+// written if that does not block, the saved modes set, the signal raised
+// again. A crash (SIGSEGV and the like) takes that way out too.
 #pragma once
 
 namespace pathcalc {
 
-// Remembers the terminal modes as they are, for a fatal signal to restore.
+// Remembers the terminal modes as they are, for the handlers to restore.
 void saveTerminalModes();
-// Adds to what a fatal signal writes to the terminal (attributes off,
-// cursor shown); texts that would not fit are left out.
+// Adds to what a handler writes before it restores the modes (attributes
+// off, cursor shown, cursor to a line of its own); texts that would not fit
+// are left out.
 void appendResetSequence(const char* text);
 // Installs the handlers; a signal ignored at start (as under nohup) stays
 // ignored.
 void catchSignals();
+// The key loop says when it waits for a key, the one time a termination
+// signal is left to it.
+void setWaitingForKey(bool waiting);
 // The termination signal received and not yet acted on, or 0. The break
 // key (SIGINT) wins over the others.
 int pendingSignal();
+// Ends the process as `sig` would, once the terminal is restored: SIGINT
+// with status 255, any other by raising it again with its default action.
+[[noreturn]] void endAsSignalled(int sig);
 
 }  // namespace pathcalc

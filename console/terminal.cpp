@@ -5,11 +5,17 @@
 // Colours: console numbers are not ANSI numbers (console blue 1 is ANSI 4,
 // red 4 is ANSI 1, cyan 3 is ANSI 6, brown 6 is ANSI 3). With 16 colours the
 // bright ones 8..15 are real colours; with 8 they are bold; without colours
-// the text is still shown, with reverse video for coloured backgrounds.
+// the text is still shown, with reverse video for coloured backgrounds, and
+// so it is when NO_COLOR asks for no colours.
 // Keys: curses decodes what terminfo knows; the key decoder takes whatever
-// else arrives after an ESC, so no escape sequence leaks out as letters.
-// Signals (signals.cpp): handlers only set a flag, which the key loop acts
-// on; a fatal signal restores the terminal and re-raises.
+// else arrives after an ESC, so no escape sequence leaks out as letters,
+// even when a slow link splits it after the ESC. Ctrl-L repaints the whole
+// terminal and is no key to the program.
+// Signals (signals.cpp): one that comes while the loop waits for a key is
+// acted on here, in order; at any other time the handler itself restores
+// the terminal and ends the program. The terminal is taken as gone only
+// when the system says so, never from how often the wait is woken: a held
+// Ctrl-Z wakes it many times a second.
 #include "console/terminal.h"
 
 #include "console/console.h"
@@ -19,6 +25,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <termios.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -35,10 +42,17 @@ namespace pathcalc {
 
 namespace {
 
-// How long the rest of an escape sequence may take to arrive, and how long a
-// key read blocks before it looks at the signal flags and the terminal again.
+// How long the rest of an escape sequence may take to arrive (curses waits
+// as long after an ESC before it hands the ESC over alone); how long after
+// an ESC a [ or O still begins a sequence, for links that split one after
+// its ESC; and how long a key read blocks before it looks at the signal
+// flags and the terminal again.
 constexpr int sequenceMs = 25;
+constexpr int loneEscapeMs = 150;
 constexpr int idleMs = 1000;
+
+// Ctrl-L, the repaint key of curses programs.
+constexpr unsigned char repaintByte = 12;
 
 // terminfo answers (char*)-1 for a name that is not a string capability.
 bool isString(const char* capability) {
@@ -55,10 +69,13 @@ long long nowMs() {
     return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
-bool terminalGone() {
-    pollfd p{STDIN_FILENO, POLLIN, 0};
-    return poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+// NO_COLOR set to anything: the user asks for no colours at all.
+bool coloursRefused() {
+    const char* noColour = std::getenv("NO_COLOR");
+    return noColour != nullptr && *noColour != '\0';
 }
+
+bool isControllingTerminal() { return tcgetsid(STDIN_FILENO) == getsid(0); }
 
 enum class ColourMode { Sixteen, Eight, None };
 
@@ -93,13 +110,18 @@ public:
 private:
     void present(const Screen& screen);
     chtype attributesOf(const Cell& cell) const;
+    int waitMs(long long now) const;
+    bool terminalGone(int readError) const;
     [[noreturn]] void actOnSignal(const Screen& screen, int sig);
     void restore();
 
     ColourMode mode_ = ColourMode::None;
     KeyDecoder decoder_;
+    long long lastByteAt_ = 0;  // when the last input code came, in ms
+    long long escapeAt_ = 0;    // when curses handed over the last ESC
     bool tooSmall_ = false;
     bool active_ = false;
+    bool controlling_ = false;  // the terminal was the controlling one at start
 };
 
 CursesTerminal backend;
@@ -118,9 +140,15 @@ void CursesTerminal::start() {
         std::exit(1);
     }
     const bool addressable = cursor_address != nullptr && !hard_copy && !generic_type;
-    // What a fatal signal's handler writes: attributes off, cursor shown.
+    // What a signal's handler writes: attributes off, cursor shown, then the
+    // start of the line below the prompt line, so that what the shell says
+    // next ("Terminated") stands on a line of its own.
     appendReset(exit_attribute_mode);
     appendReset(cursor_normal);
+    if (addressable) {
+        appendReset(tiparm(cursor_address, Screen::rows - 1, 0));
+        appendResetSequence("\r\n");
+    }
     del_curterm(cur_term);
     if (!addressable) {
         std::fprintf(stderr,
@@ -130,6 +158,7 @@ void CursesTerminal::start() {
         std::exit(1);
     }
     saveTerminalModes();
+    controlling_ = isControllingTerminal();
     // Caught before curses starts, so that curses keeps its hands off them
     // and no signal can find the terminal half set up.
     catchSignals();
@@ -167,7 +196,7 @@ void CursesTerminal::start() {
     curs_set(1);
     clearok(curscr, TRUE);
 
-    if (has_colors() && start_color() == OK) {
+    if (!coloursRefused() && has_colors() && start_color() == OK) {
         // Every cell gets an explicit pair; the terminal's own default colours
         // are left alone, also on the line curses clears when it ends.
         use_default_colors();
@@ -211,7 +240,7 @@ void CursesTerminal::present(const Screen& screen) {
         erase();
         attrset(A_NORMAL);
         char size[64];
-        std::snprintf(size, sizeof size, "this one is %d x %d.", COLS, LINES);
+        std::snprintf(size, sizeof size, "this one is %d x %d. Ctrl-C quits.", COLS, LINES);
         mvaddnstr(0, 0, "PATHCALC needs a terminal of 80 x 25 or more;", COLS);
         mvaddnstr(1, 0, size, COLS);
         refresh();
@@ -234,31 +263,53 @@ void CursesTerminal::present(const Screen& screen) {
     refresh();
 }
 
+// How long the next key read may wait: not at all for the rest of a
+// sequence curses has begun, until the pause that ends a sequence or the
+// window after a lone Esc, or else the idle time.
+int CursesTerminal::waitMs(long long now) const {
+    if (decoder_.afterEscape()) return 0;
+    if (!decoder_.pending() && !decoder_.afterLoneEscape()) return idleMs;
+    // curses held a lone ESC for sequenceMs before it handed it over.
+    const long long until =
+        decoder_.pending() ? lastByteAt_ + sequenceMs : escapeAt_ - sequenceMs + loneEscapeMs;
+    return until > now ? static_cast<int>(until - now) : 0;
+}
+
+// What the system says about a terminal that has gone away: a read failing
+// with EIO, a hang-up, or the terminal no longer this session's own.
+bool CursesTerminal::terminalGone(int readError) const {
+    if (readError == EIO) return true;
+    pollfd p{STDIN_FILENO, POLLIN, 0};
+    if (poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return true;
+    return controlling_ && !isControllingTerminal();
+}
+
 Key CursesTerminal::readKey(const Screen& screen) {
     present(screen);
-    int quickErrors = 0;
     for (;;) {
         if (pendingSignal() != 0) actOnSignal(screen, pendingSignal());
-        const int wait = decoder_.afterEscape() ? 0 : decoder_.pending() ? sequenceMs : idleMs;
-        timeout(wait);
-        const long long before = nowMs();
+        timeout(waitMs(nowMs()));
+        errno = 0;
+        setWaitingForKey(true);
         const int c = getch();
+        setWaitingForKey(false);
+        const int readError = errno;
         if (pendingSignal() != 0) actOnSignal(screen, pendingSignal());
         if (c == ERR) {
-            if (decoder_.pending()) {
+            if (decoder_.pending() || decoder_.afterLoneEscape()) {
+                // A signal may end the wait early; only a real pause counts.
+                if (waitMs(nowMs()) > 0) continue;
                 if (auto key = decoder_.paused(); key && !tooSmall_) return *key;
                 continue;
             }
             // Woken without a key: a signal, the idle time, or a terminal
             // that has gone away (which must not make this loop spin).
-            if (terminalGone() || (nowMs() - before < wait / 2 && ++quickErrors > 20)) {
+            if (terminalGone(readError)) {
                 restore();
                 std::_Exit(1);
             }
-            if (nowMs() - before >= wait / 2) quickErrors = 0;
             continue;
         }
-        quickErrors = 0;
         if (c == KEY_RESIZE) {
             present(screen);
             continue;
@@ -270,7 +321,16 @@ Key CursesTerminal::readKey(const Screen& screen) {
             code = '\r';
         else if (c >= KEY_MIN)
             code = KeyDecoder::specialCode;
+        lastByteAt_ = nowMs();
+        if (code == escByte) escapeAt_ = lastByteAt_;
         const auto key = decoder_.feed(code);
+        if (key == Key::character(repaintByte)) {
+            // Whatever else wrote to the terminal goes: curses forgets what
+            // it believes is shown and draws every cell again.
+            clearok(curscr, TRUE);
+            present(screen);
+            continue;
+        }
         if (key && !tooSmall_) return *key;
     }
 }
@@ -286,10 +346,15 @@ void CursesTerminal::actOnSignal(const Screen& screen, int sig) {
         std::fflush(stdout);
         std::_Exit(255);
     }
+    // Any other: the last screen, then, with the attributes reset (endwin),
+    // the start of the line below the prompt line, where the shell's
+    // "Terminated" does not land on leftover prompt text.
+    if (!tooSmall_) present(screen);
     restore();
-    signal(sig, SIG_DFL);
-    raise(sig);
-    std::_Exit(128 + sig);
+    if (cursor_address != nullptr) putp(tiparm(cursor_address, Screen::rows - 1, 0));
+    std::fputs("\r\n", stdout);
+    std::fflush(stdout);
+    endAsSignalled(sig);
 }
 
 void CursesTerminal::restore() {

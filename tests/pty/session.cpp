@@ -11,11 +11,14 @@
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
+#include <utmp.h>
 
 #include <vterm.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <stdexcept>
 
 namespace pathcalc::e2e {
@@ -43,16 +46,65 @@ void answerTerminalQueries(const char* bytes, size_t len, void* user) {
 
 }  // namespace
 
+void RepeatExpander::expand(std::string_view bytes, std::string& out) {
+    for (const char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        switch (state_) {
+            case State::ground:
+                if (u == 0x1b) {
+                    state_ = State::escape;
+                    sequence_.assign(1, c);
+                    continue;
+                }
+                if (u >= 0x20 && u < 0x7f)
+                    last_ = c;
+                else if (u >= 0x80)
+                    last_ = 0;  // part of a multibyte character: not repeated here
+                out += c;
+                continue;
+            case State::escape:
+                sequence_ += c;
+                if (c == '[') {
+                    state_ = State::csi;
+                    continue;
+                }
+                break;
+            case State::csi:
+                sequence_ += c;
+                if (u < 0x40 || u > 0x7e) continue;  // parameters and intermediates
+                if (c == 'b' && last_ != 0 &&
+                    sequence_.find_first_not_of("0123456789", 2) == sequence_.size() - 1) {
+                    const std::string count = sequence_.substr(2, sequence_.size() - 3);
+                    out.append(count.empty() ? 1 : std::stoul(count), last_);
+                    state_ = State::ground;
+                    continue;
+                }
+                break;
+        }
+        out += sequence_;
+        state_ = State::ground;
+    }
+}
+
 Session::Session(const std::string& program, SessionOptions options)
     : cols_(options.cols), rows_(options.rows) {
     winsize size{};
     size.ws_col = static_cast<unsigned short>(cols_);
     size.ws_row = static_cast<unsigned short>(rows_);
-    pid_ = forkpty(&master_, nullptr, nullptr, &size);
-    if (pid_ < 0) throw std::runtime_error("forkpty failed");
+    // As forkpty does, but with a look at the modes before the program runs.
+    int slave = -1;
+    if (openpty(&master_, &slave, nullptr, nullptr, &size) != 0)
+        throw std::runtime_error("openpty failed");
+    tcgetattr(slave, &startModes_);
+    pid_ = fork();
+    if (pid_ < 0) throw std::runtime_error("fork failed");
     if (pid_ == 0) {
+        close(master_);
+        if (login_tty(slave) != 0) _exit(127);
         setenv("TERM", options.term.c_str(), 1);
         unsetenv("ESCDELAY");
+        unsetenv("NO_COLOR");
+        for (const auto& [name, value] : options.env) setenv(name.c_str(), value.c_str(), 1);
         if (options.ignoreHangup) ::signal(SIGHUP, SIG_IGN);
         // Tests end the program with signals that dump core: no core files.
         const rlimit noCore{0, 0};
@@ -64,6 +116,7 @@ Session::Session(const std::string& program, SessionOptions options)
         execv(program.c_str(), argv.data());
         _exit(127);
     }
+    close(slave);
     fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
     vt_ = vterm_new(rows_, cols_);
     vterm_set_utf8(vt_, 1);
@@ -161,7 +214,9 @@ bool Session::pump(int timeoutMs) {
     const ssize_t n = ::read(master_, buf, sizeof buf);
     if (n <= 0) return false;
     bytes_ += static_cast<std::size_t>(n);
-    vterm_input_write(vt_, buf, static_cast<size_t>(n));
+    expanded_.clear();
+    repeats_.expand({buf, static_cast<std::size_t>(n)}, expanded_);
+    vterm_input_write(vt_, expanded_.data(), expanded_.size());
     return true;
 }
 
@@ -280,6 +335,71 @@ void Session::signal(int sig) { kill(pid_, sig); }
 void Session::hangUp() {
     if (master_ >= 0) close(master_);
     master_ = -1;
+}
+
+}  // namespace pathcalc::e2e
+
+namespace pathcalc::e2e {
+
+std::string Session::modesChangedSinceStart() const {
+    termios now{};
+    if (tcgetattr(master_, &now) != 0) return "unreadable";
+    std::string changed;
+    const auto differs = [&](bool d, const char* name) {
+        if (d) changed += changed.empty() ? name : std::string(", ") + name;
+    };
+    differs(now.c_iflag != startModes_.c_iflag, "c_iflag");
+    differs(now.c_oflag != startModes_.c_oflag, "c_oflag");
+    differs(now.c_cflag != startModes_.c_cflag, "c_cflag");
+    differs(now.c_lflag != startModes_.c_lflag, "c_lflag");
+    differs(std::memcmp(now.c_cc, startModes_.c_cc, sizeof now.c_cc) != 0, "c_cc");
+    differs(cfgetispeed(&now) != cfgetispeed(&startModes_), "input speed");
+    differs(cfgetospeed(&now) != cfgetospeed(&startModes_), "output speed");
+    return changed;
+}
+
+void Session::writeAsOtherProcess(std::string_view bytes) {
+    const char* name = ptsname(master_);
+    if (name == nullptr) return;
+    const int fd = open(name, O_WRONLY | O_NOCTTY);
+    if (fd < 0) return;
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n <= 0) break;
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    close(fd);
+}
+
+long Session::currentSyscall() const {
+    std::ifstream in("/proc/" + std::to_string(pid_) + "/syscall");
+    std::string first;
+    if (!(in >> first) || first == "running") return -1;
+    char* end = nullptr;
+    const long number = std::strtol(first.c_str(), &end, 10);
+    return end != first.c_str() && *end == '\0' ? number : -1;
+}
+
+double Session::cpuSeconds() const {
+    // /proc/<pid>/schedstat: nanoseconds on a processor, first of three.
+    std::ifstream in("/proc/" + std::to_string(pid_) + "/schedstat");
+    double ns = -1;
+    if (!(in >> ns)) return -1;
+    return ns / 1e9;
+}
+
+long Session::residentKb() const {
+    std::ifstream in("/proc/" + std::to_string(pid_) + "/status");
+    std::string name;
+    while (in >> name) {
+        if (name == "VmRSS:") {
+            long kb = -1;
+            in >> kb;
+            return kb;
+        }
+        in.ignore(1 << 16, '\n');
+    }
+    return -1;
 }
 
 }  // namespace pathcalc::e2e

@@ -1,15 +1,18 @@
 // End-to-end harness: runs a program in a pseudo-terminal whose output is
 // read by libvterm, a real terminal emulator, and lets a test type keys and
-// read back the screen (text, colours, blink, cursor) and the exit status.
+// read back the screen (text, colours, blink, cursor) and the exit status,
+// the terminal's modes, and what the program is doing in the kernel.
 // Waits poll the emulated screen until a condition holds or it is still;
 // they never sleep for fixed times.
 #pragma once
 
 #include <sys/types.h>
+#include <termios.h>
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct VTerm;
@@ -23,6 +26,9 @@ struct SessionOptions {
     std::string term = "xterm-256color";
     std::vector<std::string> args;  // after the program name
     bool ignoreHangup = false;      // start as under nohup
+    // Set in the program's environment (NO_COLOR and ESCDELAY are unset
+    // unless given here).
+    std::vector<std::pair<std::string, std::string>> env;
 };
 
 // One screen cell as the emulator shows it, in console colour numbers
@@ -33,7 +39,24 @@ struct ShownCell {
     int bg = -1;
     bool blink = false;
     bool bold = false;
-    bool reverse = false;  // shown in reverse video (fg and bg are as seen)
+    bool reverse = false;  // in reverse video (fg and bg are as seen)
+};
+
+// libvterm 0.1.4 leaves the cursor one column too far after REP (CSI n b,
+// "repeat the preceding character"), which xterm's terminfo offers and
+// curses uses for runs of blanks in reverse video: the next character then
+// lands on the following line, where xterm puts it in the right place.
+// The session hands libvterm the repeated characters themselves.
+class RepeatExpander {
+public:
+    // Appends `bytes` to `out`, each REP replaced by its characters.
+    void expand(std::string_view bytes, std::string& out);
+
+private:
+    enum class State : unsigned char { ground, escape, csi };
+    State state_ = State::ground;
+    std::string sequence_;  // the escape sequence read so far
+    char last_ = 0;         // the last graphic character, 0 if none
 };
 
 // Keys of the emulated keyboard that send escape sequences. What they send
@@ -116,6 +139,22 @@ public:
         bool echo, canonical, signals;
     };
     Modes modes() const;
+    // The terminal's modes compared with those it had before the program
+    // started, every flag, control character and speed: the names of those
+    // that differ, or "" when all are the same.
+    std::string modesChangedSinceStart() const;
+
+    // Writes to the terminal as another process would (wall, a background
+    // job): through the slave side, past the program.
+    void writeAsOtherProcess(std::string_view bytes);
+
+    // The system call the program is asleep in, by number (SYS_write...),
+    // or -1 while it runs or once it has ended.
+    long currentSyscall() const;
+    // The program's processor time so far (user and system), and its
+    // resident memory.
+    double cpuSeconds() const;
+    long residentKb() const;
 
     std::size_t bytesReceived() const { return bytes_; }
     pid_t pid() const { return pid_; }
@@ -130,7 +169,10 @@ private:
     int status_ = -1;
     bool exited_ = false;
     int cols_, rows_;
+    termios startModes_{};
     std::size_t bytes_ = 0;
+    RepeatExpander repeats_;
+    std::string expanded_;
 };
 
 // Control and escape sequences, by name.

@@ -69,6 +69,37 @@ TEST(Keys, LoneEscapeIsDeliveredOnThePause) {
               (std::vector<Key>{Key::character(escByte), Key::character(escByte)}));
 }
 
+// Feeds the bytes; each '|' stands for a pause, as the terminal reports it
+// when the input stops for a while.
+std::vector<Key> decodeWithPauses(const std::string& bytes) {
+    KeyDecoder d;
+    std::vector<Key> keys;
+    for (unsigned char c : bytes)
+        if (auto k = c == '|' ? d.paused() : d.feed(c)) keys.push_back(*k);
+    return keys;
+}
+
+TEST(Keys, SequenceSplitAfterItsEscapeIsStillOneKey) {
+    const Key esc = Key::character(escByte), special = Key::special();
+    const struct {
+        const char* bytes;
+        std::vector<Key> keys;
+        const char* name;
+    } table[] = {
+        {"\x1b|[B", {esc, special}, "Down: not B"},
+        {"\x1b|OP", {esc, special}, "F1: not P"},
+        {"\x1b|[1;5D", {esc, special}, "Ctrl-Left: not D"},
+        {"\x1b|[[A", {esc, special}, "F1 of the Linux console"},
+        {"\x1b|[1;|", {esc, special}, "cut short by a pause"},
+        {"\x1b|b", {esc, Key::character('b')}, "a letter after a lone Esc is itself"},
+        {"\x1b|\x1b|", {esc, esc}, "Esc twice"},
+        {"\x1b||[B",
+         {esc, Key::character('['), Key::character('B')},
+         "the window closed: [ and B are typed"},
+    };
+    for (const auto& row : table) EXPECT_EQ(decodeWithPauses(row.bytes), row.keys) << row.name;
+}
+
 TEST(Keys, UnfinishedSequenceIsDroppedAsOneKey) {
     EXPECT_EQ(decode("\x1b[1;5"), std::vector<Key>{Key::special()});
     EXPECT_EQ(decode("\x1bO"), std::vector<Key>{Key::special()});

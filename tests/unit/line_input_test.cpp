@@ -134,6 +134,23 @@ TEST_F(LineInput, AtMost126CharactersAreKept) {
     EXPECT_EQ(v, std::stod(std::string(126, '1')));
 }
 
+TEST_F(LineInput, TabSeparatesLikeABlank) {
+    term.type("20\t7");
+    try {
+        double v = 0;
+        readReal(v);
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(prompt().substr(0, 19), " Enter ....   20 7 ");
+    term.type("\r");
+    double km = 0;
+    std::int32_t terrain = 0;
+    ASSERT_TRUE(readReal(km));
+    ASSERT_TRUE(readInt(terrain));
+    EXPECT_EQ(km, 20);
+    EXPECT_EQ(terrain, 7);
+}
+
 TEST_F(LineInput, ControlCharactersAreNotTyped) {
     term.type(
         std::string("\t4\x01"
