@@ -34,21 +34,24 @@ std::vector<svgplot::Point> sorted(std::vector<svgplot::Point> points) {
 
 }  // namespace
 
-std::string describeInputs(const TableInputs& in) {
+std::vector<std::string> describeInputs(const TableInputs& in) {
     std::string s = shortest(in.frequencyMHz) + " MHz, ";
     const GroundConstants g = groundOf(in);
     if (in.terrain != 0) s += "terrain " + std::to_string(in.terrain) + " (";
     s += "σ " + rounded(g.sigma) + " S/m, εr " + rounded(g.k);
     if (in.terrain != 0) s += ")";
-    s += ", " + shortest(in.powerW) + " W, efficiency Tx " + shortest(in.txEfficiency) + " %, Rx " +
-         shortest(in.rxEfficiency) + " %";
+    s += ", power " + shortest(in.powerW) + " W, efficiency Tx " + shortest(in.txEfficiency) +
+         " %, Rx " + shortest(in.rxEfficiency) + " %";
+    std::vector<std::string> lines{s};
     if (in.models != Models::classic) {
-        s += "; P.368: heights Tx " + shortest(in.txHeightM) + " m, Rx " + shortest(in.rxHeightM) +
-             " m, " +
-             (in.polarization == p368::Polarization::vertical ? "vertical" : "horizontal") +
-             ", Ns " + shortest(in.ns);
+        lines.push_back(
+            "P.368: radiated power " + shortest(in.powerW * in.txEfficiency / 100) +
+            " W, antenna heights Tx " + shortest(in.txHeightM) + " m, Rx " +
+            shortest(in.rxHeightM) + " m, " +
+            (in.polarization == p368::Polarization::vertical ? "vertical" : "horizontal") +
+            " polarization, Ns " + shortest(in.ns) + " N-units");
     }
-    return s;
+    return lines;
 }
 
 FieldPlot::FieldPlot(const TableInputs& inputs, long long rows) : inputs_(inputs) {
@@ -67,7 +70,8 @@ void FieldPlot::add(const Row& row) {
 
 std::string FieldPlot::svg() const {
     svgplot::Figure f;
-    f.title = {"Ground-wave field strength against distance", describeInputs(inputs_)};
+    f.title = {"Ground-wave field strength against distance"};
+    for (std::string& line : describeInputs(inputs_)) f.title.push_back(std::move(line));
     f.panelWidth = 640;
     f.panelHeight = 380;
     svgplot::Panel p;

@@ -21,8 +21,8 @@ private:
     std::vector<svgplot::Point> classic_, flagged_, p368_;
 };
 
-// The inputs in words, for a title: frequency, ground, power, efficiencies,
-// and the P.368 inputs when that method is asked for.
-std::string describeInputs(const TableInputs& inputs);
+// The inputs in words, for a title: a line with the frequency, ground, power
+// and efficiencies, and one with the P.368 inputs when that method is asked for.
+std::vector<std::string> describeInputs(const TableInputs& inputs);
 
 }  // namespace pathcalc::table

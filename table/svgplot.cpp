@@ -25,6 +25,10 @@ public:
         text_ += s;
         return *this;
     }
+    Svg& operator<<(char c) {
+        text_ += c;
+        return *this;
+    }
     Svg& operator<<(double v) {
         char digits[64];
         if (v == 0 || !std::isfinite(v)) v = 0.0;
@@ -67,11 +71,11 @@ private:
     std::string text_;
 };
 
-// A tick label: the shortest text that reads back as the value.
+// A tick label: the shortest plain decimal that reads back as the value.
 std::string label(double v) {
-    char digits[64];
+    char digits[400];
     if (v == 0) v = 0.0;
-    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+    const auto end = std::to_chars(digits, digits + sizeof digits, v, std::chars_format::fixed).ptr;
     return std::string(digits, end);
 }
 

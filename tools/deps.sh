@@ -2,7 +2,7 @@
 # Makes sure the Debian packages the build and the tests need are installed:
 # installs them when run as root, otherwise prints the line to run and fails.
 set -eu
-packages="cmake make g++ pkg-config libncurses-dev libgtest-dev libbenchmark-dev libvterm-dev"
+packages="cmake make g++ pkg-config libncurses-dev libcli11-dev libgtest-dev libbenchmark-dev libvterm-dev"
 case "${1:-}" in
     --fuzz) packages="$packages clang libclang-rt-dev" ;;
     --lint) packages="$packages clang-format clang-tidy" ;;
