@@ -82,9 +82,26 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// CLI11 gives an option the next argument whatever it is, so in
+// `--frequency --svg plot.svg` the frequency would read "--svg": the option
+// whose value is the name of another option has in truth no value.
+const CLI::Option* withoutValue(const CLI::App& command) {
+    for (const CLI::Option* o : command.get_options()) {
+        if (o->get_type_size() == 0 || o->count() == 0) continue;
+        const std::string& value = o->results().back();
+        if (value.rfind('-', 0) == 0 && command.get_option_no_throw(value) != nullptr) return o;
+    }
+    return nullptr;
+}
+
+std::string missingValue(const std::string& name) {
+    return name + " needs a value; it takes " + tableOptionAccepts(name);
+}
+
 // CLI11's complaint turned into the table's one line: the option it names
 // and what that option takes.
 std::string tableParseError(const CLI::ParseError& e, const CLI::App& command) {
+    if (const CLI::Option* o = withoutValue(command)) return missingValue(o->get_name());
     if (dynamic_cast<const CLI::ExtrasError*>(&e)) {
         const std::vector<std::string> extras = command.remaining();
         const std::string first = extras.empty() ? std::string("?") : extras.front();
@@ -95,7 +112,7 @@ std::string tableParseError(const CLI::ParseError& e, const CLI::App& command) {
     const std::string name = what.substr(0, what.find(':'));
     const std::string accepts = tableOptionAccepts(name);
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) && !accepts.empty())
-        return name + " needs a value; it takes " + accepts;
+        return missingValue(name);
     return what;
 }
 
@@ -156,6 +173,8 @@ int runCommandLine(int argc, char** argv) {
                                  : say("pathcalc " PATHCALC_VERSION "\n", "the version");
     }
     (void)versionFlag;
+    if (const CLI::Option* o = withoutValue(*command))
+        return badTableOption(missingValue(o->get_name()));
     if (arguments.help) return say(command->help(), "the help");
 
     TableRequest request;
