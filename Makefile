@@ -8,7 +8,7 @@ BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure run test bench test-sanitize accuracy screenshot lint clean
+.PHONY: all deps configure run test bench test-sanitize accuracy screenshot plots lint clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -37,6 +37,11 @@ bench: all
 accuracy: all
 	$(BUILD)/tools/accuracy/accuracy $(if $(REFERENCE),--reference $(REFERENCE)) \
 		--report docs/accuracy.md --svg docs/accuracy.svg --readme README.md
+
+# The path table's examples in the README and their picture, made by the
+# built program (tools/plots.sh).
+plots: all
+	sh tools/plots.sh $(BUILD)/pathcalc
 
 # The picture of the calculation screen in the README, drawn from the cells
 # of the real program's screen.

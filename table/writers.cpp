@@ -58,6 +58,8 @@ void TableWriter::number(double value, int decimals, int width) {
 }
 
 void TableWriter::endLine() {
+    if (format_ == Format::text)
+        while (!buffer_.empty() && buffer_.back() == ' ') buffer_.pop_back();
     buffer_ += format_ == Format::csv ? "\r\n" : "\n";
     firstCell_ = true;
 }
