@@ -108,7 +108,7 @@ std::string tableParseError(const CLI::ParseError& e, const CLI::App& command) {
         return (first.rfind('-', 0) == 0 ? "unknown option '" : "unexpected argument '") + first +
                "'; see pathcalc table --help";
     }
-    const std::string what = e.what();
+    std::string what = e.what();
     const std::string name = what.substr(0, what.find(':'));
     const std::string accepts = tableOptionAccepts(name);
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) && !accepts.empty())
