@@ -5,7 +5,6 @@
 // anything is written.
 #include "run/commandline.h"
 
-#include "p368/p368.h"
 #include "run/stdoutput.h"
 #include "run/tableoptions.h"
 #include "table/fieldplot.h"
