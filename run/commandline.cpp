@@ -116,10 +116,12 @@ std::string tableParseError(const CLI::ParseError& e, const CLI::App& command) {
 }
 
 int runTable(const TableRequest& request) {
-    if (request.inputs.models != table::Models::classic && table::p368Covers(request.inputs, 1)) {
-        // A path of the same inputs: the method's own check of them.
-        const table::Row probe = table::computeRow(request.inputs, 1);
-        if (!probe.hasP368) return badTableOption("the P.368 method does not take these inputs");
+    if (request.inputs.models != table::Models::classic) {
+        // The method checks its inputs too; the table's checks should have
+        // caught all it refuses.
+        const std::string_view refusal = table::p368Refusal(request.inputs);
+        if (!refusal.empty())
+            return badTableOption("the P.368 method does not take " + std::string(refusal));
     }
     if (!request.svg.empty() && access(folderOf(request.svg).c_str(), W_OK | X_OK) != 0)
         return badTableOption("--svg: cannot write into the folder of '" + request.svg +

@@ -66,18 +66,7 @@ Row computeRow(const TableInputs& in, double km) {
         row.hasClassic = true;
     }
     if (p368Covers(in, km)) {
-        const GroundConstants g = groundOf(in);
-        p368::Path path;
-        path.frequencyMHz = in.frequencyMHz;
-        path.distanceKm = km;
-        path.txHeightM = in.txHeightM;
-        path.rxHeightM = in.rxHeightM;
-        path.polarization = in.polarization;
-        path.epsilon = g.k;
-        path.sigma = g.sigma;
-        path.ns = in.ns;
-        path.powerW = in.powerW * in.txEfficiency / 100;
-        const p368::Prediction p = p368::predict(path);
+        const p368::Prediction p = p368::predict(p368PathOf(in, km));
         if (p.error.empty()) {
             row.p368 = p.result;
             row.p368.rxPowerDbm += 10 * std::log10(in.rxEfficiency / 100);
@@ -85,6 +74,26 @@ Row computeRow(const TableInputs& in, double km) {
         }
     }
     return row;
+}
+
+p368::Path p368PathOf(const TableInputs& in, double km) {
+    const GroundConstants g = groundOf(in);
+    p368::Path path;
+    path.frequencyMHz = in.frequencyMHz;
+    path.distanceKm = km;
+    path.txHeightM = in.txHeightM;
+    path.rxHeightM = in.rxHeightM;
+    path.polarization = in.polarization;
+    path.epsilon = g.k;
+    path.sigma = g.sigma;
+    path.ns = in.ns;
+    path.powerW = in.powerW * in.txEfficiency / 100;
+    return path;
+}
+
+std::string_view p368Refusal(const TableInputs& in) {
+    if (!within(in.frequencyMHz, p368FrequencyMHz)) return {};  // its cells stay empty
+    return p368::predict(p368PathOf(in, 1)).error;
 }
 
 }  // namespace pathcalc::table

@@ -49,8 +49,12 @@ void TableWriter::number(double value, int decimals, int width) {
         return;
     }
     if (value == 0) value = 0.0;  // no "-0.00"
-    const auto r =
-        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+    // Far outside the models' ranges a value can be too large to write in
+    // fixed notation within a cell; it then takes an exponent.
+    const auto r = std::fabs(value) < 1e15 ? std::to_chars(digits, digits + sizeof digits, value,
+                                                           std::chars_format::fixed, decimals)
+                                           : std::to_chars(digits, digits + sizeof digits, value,
+                                                           std::chars_format::general, 6);
     std::string_view text(digits, static_cast<std::size_t>(r.ptr - digits));
     if (text.find_first_not_of("-0.") == std::string_view::npos && text.front() == '-')
         text.remove_prefix(1);  // a small negative value rounded to zero
