@@ -24,10 +24,10 @@ struct Path {
     double txHeightM = 0;
     double rxHeightM = 0;
     Polarization polarization = Polarization::vertical;
-    double epsilon = 0;      // relative permittivity of the ground
-    double sigma = 0;        // S/m, conductivity of the ground
-    double ns = 315;         // N-units, surface refractivity
-    double powerW = 1000;    // W, radiated power
+    double epsilon = 0;    // relative permittivity of the ground
+    double sigma = 0;      // S/m, conductivity of the ground
+    double ns = 315;       // N-units, surface refractivity
+    double powerW = 1000;  // W, radiated power
 };
 
 struct Result {
