@@ -1,5 +1,5 @@
 // Norton's attenuation function and the curvature shapes. Far out (|p| >
-// 1000) F(p) follows its asymptotic series -sum (2n-1)!! / (2p)^n instead of
+// 100) F(p) follows its asymptotic series -sum (2n-1)!! / (2p)^n instead of
 // 1 + i sqrt(pi) z w(z), where the two leading terms cancel. Near p = 0 the
 // shapes follow their power series in s = sqrt(p), since their numerators
 // vanish like p^(3/2) and p^3: with F = 1 - i sqrt(pi) sum c_n s^(n+1) and
@@ -25,7 +25,7 @@ template <class R, class A>
 A argumentOf(R (*)(A));
 using CComplex = decltype(argumentOf(&w_of_z));
 
-constexpr double farOut = 1e3;   // |p| beyond which the asymptotic series
+constexpr double farOut = 100;   // |p| beyond which the asymptotic series
 constexpr double nearIn = 0.25;  // |p| below which the power series
 
 constexpr int seriesTerms = 44;
@@ -65,7 +65,7 @@ Complex c(int n) {
 Complex asymptoticF(Complex p) {
     const Complex inverse = 1.0 / (2.0 * p);
     Complex sum = 0, term = inverse;
-    for (int n = 1; n < 12; ++n) {
+    for (int n = 1; n < 40; ++n) {
         sum -= term;
         if (std::abs(term) < 1e-17 * std::abs(sum)) break;
         term *= (2.0 * n + 1) * inverse;

@@ -18,7 +18,7 @@ Complex nortonAttenuation(Complex p);
 // attenuation function, W = F + (sqrt(p)/q)^3 C1(p) / 4 + (sqrt(p)/q)^6 C2(p) / 24:
 // C1 = (1 - i sqrt(pi p) - (1 + 2p) F) / p^(3/2), i sqrt(pi) at p = 0, and
 // C2 = (6 - 6i sqrt(pi p) - 12p + 6i sqrt(pi) p^(3/2) + 5p^2 + (3p^2 - 6) F) / p^3,
-// -2.8 i sqrt(pi) at p = 0. f is F(p), computed once by the caller.
+// -2.8 at p = 0. f is F(p), computed once by the caller.
 Complex firstCurvatureShape(Complex p, Complex f);
 Complex secondCurvatureShape(Complex p, Complex f);
 
