@@ -1,23 +1,13 @@
 // This model's field strength against reference predictions of the ITU-R
-// P.368 smooth-earth ground-wave method: reading the reference table,
-// computing the model for each row, and the statistics of the differences.
+// P.368 smooth-earth ground-wave method: computing the model for each row
+// of the reference table, and the statistics of the differences.
 #pragma once
 
-#include <string>
+#include "tools/accuracy/reference.h"
+
 #include <vector>
 
 namespace pathcalc::accuracy {
-
-struct ReferenceRow {
-    double frequencyMHz = 0;
-    double distanceKm = 0;
-    double permittivity = 0;
-    double conductivity = 0;  // S/m
-    double fieldDbuVm = 0;    // reference field strength, dB(uV/m)
-};
-
-// Reads the reference table; on failure returns false with a message.
-bool loadReference(const std::string& path, std::vector<ReferenceRow>& rows, std::string& error);
 
 // Where a path ends relative to this model's radio horizon.
 enum class Band { Inside, OneToTwo, TwoToFive, BeyondFive };
