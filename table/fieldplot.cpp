@@ -77,6 +77,7 @@ std::string FieldPlot::svg() const {
     svgplot::Panel p;
     p.xLabel = "distance, km";
     p.yLabel = "field strength, dB(µV/m)";
+    p.yAutoSpan = 250;  // enough for the fall beyond the horizon, not for the overflowed tail
     if (inputs_.models != Models::p368) {
         svgplot::Series s;
         s.points = sorted(classic_);

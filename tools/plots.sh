@@ -26,7 +26,7 @@ example 160m table --frequency 1.85 --power 100 --distance 1:1000:13 --format te
 example am table --frequency 1 --sigma 0.0003 --epsilon 7 --distance 10:100:11
 example 136k table --frequency 0.137 --tx-efficiency 0.1 --tx-height 10 --rx-height 10 \
     --distance 10:3000:6 --format text
-"$pathcalc" table --frequency 1.85 --power 100 --distance 0.01:10000:121 \
+"$pathcalc" table --frequency 1.85 --power 100 --distance 0.1:1000:121 \
     --svg docs/table-160m.svg >/dev/null
 
 awk -v work="$work" '
