@@ -9,7 +9,7 @@ namespace pathcalc::table {
 
 namespace {
 
-constexpr std::size_t bufferSize = 64 * 1024;
+constexpr std::size_t bufferSize = std::size_t{64} * 1024;
 constexpr std::size_t flushAt = bufferSize - 1024;  // a row is far shorter than this
 
 // Column widths of the text format, in characters.
