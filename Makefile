@@ -30,6 +30,7 @@ bench: all
 	$(BUILD)/bench/keypress_alloc_bench
 	$(BUILD)/bench/keypress_bytes_bench
 	$(BUILD)/bench/table_bench
+	$(BUILD)/bench/p368_bench
 
 # Compare the model with the ITU-R P.368 reference predictions; rewrites
 # docs/accuracy.md, docs/accuracy.svg and the accuracy section of README.md.
@@ -57,7 +58,8 @@ test-sanitize: deps
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) build-fuzz
 
-# Fuzz the number tokens and the key decoder (clang, libFuzzer, ASan, UBSan).
+# Fuzz the number tokens, the key decoder and the P.368 method (clang,
+# libFuzzer, ASan, UBSan).
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 30
 .PHONY: fuzz
@@ -66,7 +68,7 @@ fuzz:
 	@test -f $(FUZZ_BUILD)/CMakeCache.txt || CXX=clang++ cmake -S . -B $(FUZZ_BUILD) \
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPATHCALC_FUZZ=ON -DPATHCALC_SANITIZE=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
-	for t in tokens_fuzz keys_fuzz; do \
+	for t in tokens_fuzz keys_fuzz p368_fuzz; do \
 		mkdir -p $(FUZZ_BUILD)/corpus/$$t && \
 		$(FUZZ_BUILD)/tests/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -timeout=5 \
 			-max_len=256 -print_final_stats=1 $(FUZZ_BUILD)/corpus/$$t || exit 1; \

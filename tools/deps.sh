@@ -2,7 +2,12 @@
 # Makes sure the Debian packages the build and the tests need are installed:
 # installs them when run as root, otherwise prints the line to run and fails.
 set -eu
-packages="cmake make g++ pkg-config libncurses-dev libcli11-dev libgtest-dev libbenchmark-dev libvterm-dev"
+# libcli11-dev: the command-line parser, header-only, needed to build the
+# program. libcerf-dev: the Faddeeva function of the P.368 method, linked by
+# the program. libflint-arb-dev: needed by the tests only (the
+# arbitrary-precision oracle of the P.368 special functions), listed here
+# until the runtime and test lists are separate.
+packages="cmake make g++ pkg-config libncurses-dev libcli11-dev libgtest-dev libbenchmark-dev libvterm-dev libcerf-dev libflint-arb-dev"
 case "${1:-}" in
     --fuzz) packages="$packages clang libclang-rt-dev" ;;
     --lint) packages="$packages clang-format clang-tidy" ;;
