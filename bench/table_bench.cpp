@@ -1,9 +1,11 @@
-// Time and heap allocations per row of the path table: 100,000 distances
-// from 1 to 10,000 km at 1.8 MHz over average ground, written as CSV into
-// an output that discards it. The figures to read are ns_per_row and
-// allocations_per_row, which should be 0: a row allocates nothing beyond
-// the writer's one buffer. Arguments: the models (0 both, 1 classic,
-// 2 P.368) and the format (0 CSV, 1 text).
+// Time and heap allocations per row of the path table: distances from 1 to
+// 10,000 km at 1.8 MHz over average ground, written into an output that
+// discards them. The figures to read are ns_per_row (printed with an "s"
+// after the figure in nanoseconds), which stays the same from 10,000 to
+// 100,000 rows as the work grows linearly, and allocations_per_row, which
+// should be 0: a row allocates nothing beyond the writer's one buffer.
+// Arguments: the models (0 both, 1 classic, 2 P.368), the format (0 CSV,
+// 1 text) and the number of rows.
 #include "table/distances.h"
 #include "table/rows.h"
 #include "table/table.h"
@@ -60,7 +62,8 @@ void BM_Table(benchmark::State& state) {
     const Format format = state.range(1) == 0 ? Format::csv : Format::text;
     DistanceList distances;
     std::string error;
-    if (!distances.parse("1:10000:100000", error)) state.SkipWithError(error.c_str());
+    if (!distances.parse("1:10000:" + std::to_string(state.range(2)), error))
+        state.SkipWithError(error.c_str());
     long long rows = 0, bytes = 0;
     allocations = 0;
     for (auto _ : state) {
@@ -83,9 +86,10 @@ void BM_Table(benchmark::State& state) {
     state.SetItemsProcessed(rows);
 }
 BENCHMARK(BM_Table)
-    ->ArgsProduct({{0, 1, 2}, {0}})
-    ->Args({0, 1})
-    ->ArgNames({"models", "text"})
+    ->ArgsProduct({{0, 1, 2}, {0}, {100000}})
+    ->Args({0, 1, 100000})
+    ->Args({0, 0, 10000})
+    ->ArgNames({"models", "text", "rows"})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
