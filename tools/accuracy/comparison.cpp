@@ -1,8 +1,11 @@
-// The comparison with the reference method.
+// The comparisons with the reference method: the classic model's and the
+// P.368 method's.
 #include "accuracy/comparison.h"
 
 #include "model/propagation.h"
 #include "model/state.h"
+#include "p368/p368.h"
+#include "p368/parameters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,32 +40,67 @@ Comparison compareRow(const ReferenceRow& row) {
     c.modelDbuVm = 20 * std::log10(CS.FS);
     c.horizonKm = CS.DRH;
     c.flagged = CS.FLAG == 'B';
-    const double ratio = row.distanceKm / CS.DRH;
-    c.band = row.distanceKm <= CS.DRH ? Band::Inside
-             : ratio <= 2             ? Band::OneToTwo
-             : ratio <= 5             ? Band::TwoToFive
-                                      : Band::BeyondFive;
+    c.band = bandOf(row.distanceKm, CS.DRH);
     return c;
 }
 
-Stats summarize(const std::vector<Comparison>& items) {
+Band bandOf(double distanceKm, double horizonKm) {
+    const double ratio = distanceKm / horizonKm;
+    return distanceKm <= horizonKm ? Band::Inside
+           : ratio <= 2            ? Band::OneToTwo
+           : ratio <= 5            ? Band::TwoToFive
+                                   : Band::BeyondFive;
+}
+
+Stats summarizeDifferences(const std::vector<double>& differences) {
     Stats s;
-    s.count = static_cast<int>(items.size());
-    if (items.empty()) return s;
+    s.count = static_cast<int>(differences.size());
+    if (differences.empty()) return s;
     std::vector<double> magnitudes;
     double sum = 0;
-    for (const Comparison& c : items) {
-        magnitudes.push_back(std::fabs(c.delta()));
-        sum += c.delta();
-        s.flagged += c.flagged;
+    for (const double d : differences) {
+        magnitudes.push_back(std::fabs(d));
+        sum += d;
     }
     std::sort(magnitudes.begin(), magnitudes.end());
     const std::size_t n = magnitudes.size();
     s.medianAbs = n % 2 ? magnitudes[n / 2] : (magnitudes[n / 2 - 1] + magnitudes[n / 2]) / 2;
     const auto rank = static_cast<std::size_t>(std::ceil(0.9 * static_cast<double>(n)));
     s.p90Abs = magnitudes[std::max<std::size_t>(rank, 1) - 1];
+    s.maxAbs = magnitudes.back();
     s.meanSigned = sum / static_cast<double>(n);
     return s;
+}
+
+Stats summarize(const std::vector<Comparison>& items) {
+    std::vector<double> differences;
+    int flagged = 0;
+    for (const Comparison& c : items) {
+        differences.push_back(c.delta());
+        flagged += c.flagged;
+    }
+    Stats s = summarizeDifferences(differences);
+    s.flagged = flagged;
+    return s;
+}
+
+MethodComparison compareMethod(const ReferenceRow& row) {
+    p368::Path path;
+    path.frequencyMHz = row.frequencyMHz;
+    path.distanceKm = row.distanceKm;
+    path.txHeightM = row.txHeightM;
+    path.rxHeightM = row.rxHeightM;
+    path.epsilon = row.permittivity;
+    path.sigma = row.conductivity;
+    path.ns = row.ns;
+    path.powerW = row.powerW;
+    const p368::Prediction p = p368::predict(path);
+    MethodComparison c;
+    c.ref = row;
+    c.valid = p.error.empty();
+    c.methodDbuVm = p.result.fieldDbuVm;
+    c.band = bandOf(row.distanceKm, p368::switchingDistanceKm(row.frequencyMHz));
+    return c;
 }
 
 }  // namespace pathcalc::accuracy
