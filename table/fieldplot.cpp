@@ -84,16 +84,17 @@ std::string FieldPlot::svg() const {
         s.colour = classicColour;
         s.marker = s.points.size() == 1 ? svgplot::Marker::circle : svgplot::Marker::none;
         p.series.push_back(std::move(s));
-        f.legend.push_back({"classic model", classicColour, true, false, svgplot::Marker::none});
+        f.legend.push_back({"classic model", classicColour, true, "", svgplot::Marker::none});
     }
     if (inputs_.models != Models::classic) {
         svgplot::Series s;
         s.points = sorted(p368_);
         s.colour = p368Colour;
-        s.dashed = true;
+        s.dashes = svgplot::dashed;
         s.marker = s.points.size() == 1 ? svgplot::Marker::circle : svgplot::Marker::none;
         p.series.push_back(std::move(s));
-        f.legend.push_back({"ITU-R P.368", p368Colour, true, true, svgplot::Marker::none});
+        f.legend.push_back(
+            {"ITU-R P.368", p368Colour, true, svgplot::dashed, svgplot::Marker::none});
     }
     if (!flagged_.empty()) {
         svgplot::Series s;
@@ -103,7 +104,7 @@ std::string FieldPlot::svg() const {
         s.marker = svgplot::Marker::cross;
         p.series.push_back(std::move(s));
         f.legend.push_back({"classic model flagged: numerical overflow, results invalid",
-                            flaggedColour, false, false, svgplot::Marker::cross});
+                            flaggedColour, false, "", svgplot::Marker::cross});
     }
     f.panels.push_back(std::move(p));
     return svgplot::render(f);

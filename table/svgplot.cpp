@@ -79,6 +79,11 @@ std::string label(double v) {
     return std::string(digits, end);
 }
 
+// The attribute of a dash pattern; nothing for a solid line.
+std::string dashArray(const std::string& dashes) {
+    return dashes.empty() ? std::string() : " stroke-dasharray=\"" + dashes + "\"";
+}
+
 struct Axes {
     double x0, y0, w, h;  // the panel's box in the picture
     double logLow, logHigh, yLow, yHigh, yStep;
@@ -168,7 +173,8 @@ void drawPanel(Svg& out, const Panel& p, const Axes& a, int index) {
             out << "<line x1=\"" << x << "\" y1=\"" << a.y0 + a.h << "\" x2=\"" << x << "\" y2=\""
                 << a.y0 + a.h + 3 << "\" stroke=\"black\"/>\n";
         }
-    const long long steps = std::llround((a.yHigh - a.yLow) / a.yStep);
+    // Ticks from the low end up to the high end, none beyond it.
+    const auto steps = static_cast<long long>(std::floor((a.yHigh - a.yLow) / a.yStep + 1e-9));
     for (long long i = 0; i <= steps; ++i) {
         const double v = a.yLow + static_cast<double>(i) * a.yStep, y = a.Y(v);
         out << "<line x1=\"" << a.x0 << "\" y1=\"" << y << "\" x2=\"" << a.x0 + a.w << "\" y2=\""
@@ -188,8 +194,8 @@ void drawPanel(Svg& out, const Panel& p, const Axes& a, int index) {
     for (const Vertical& v : p.verticals) {
         if (!(v.x > 0)) continue;
         out << "<line" << clip << " x1=\"" << a.X(v.x) << "\" y1=\"" << a.y0 << "\" x2=\""
-            << a.X(v.x) << "\" y2=\"" << a.y0 + a.h << "\" stroke=\"" << v.colour
-            << "\" stroke-dasharray=\"4 3\"/>\n";
+            << a.X(v.x) << "\" y2=\"" << a.y0 + a.h << "\" stroke=\"" << v.colour << "\""
+            << dashArray(v.dashes) << "/>\n";
     }
     for (const Series& s : p.series) {
         const auto usable = [](const Point& pt) {
@@ -197,8 +203,7 @@ void drawPanel(Svg& out, const Panel& p, const Axes& a, int index) {
         };
         if (s.line) {
             out << "<polyline" << clip << " fill=\"none\" stroke=\"" << s.colour
-                << "\" stroke-width=\"1.8\"" << (s.dashed ? " stroke-dasharray=\"6 4\"" : "")
-                << " points=\"";
+                << "\" stroke-width=\"" << s.width << "\"" << dashArray(s.dashes) << " points=\"";
             for (const Point& pt : s.points)
                 if (usable(pt)) out << a.X(pt.x) << "," << a.Y(pt.y) << " ";
             out << "\"/>\n";
@@ -255,8 +260,8 @@ std::string render(const Figure& f) {
         const double x = placed[i].x, y = placed[i].y;
         if (e.line)
             out << "<line x1=\"" << x << "\" y1=\"" << y << "\" x2=\"" << x + 26 << "\" y2=\"" << y
-                << "\" stroke=\"" << e.colour << "\" stroke-width=\"1.8\""
-                << (e.dashed ? " stroke-dasharray=\"6 4\"" : "") << "/>\n";
+                << "\" stroke=\"" << e.colour << "\" stroke-width=\"1.8\"" << dashArray(e.dashes)
+                << "/>\n";
         marker(out, e.marker, x + 13, y, e.colour, "");
         out << "<text x=\"" << x + 34 << "\" y=\"" << y + 4 << "\">";
         out.escaped(e.text) << "</text>\n";

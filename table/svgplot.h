@@ -17,19 +17,25 @@ struct Point {
 
 enum class Marker { none, circle, cross };
 
+// Dash patterns of lines, as SVG writes them; an empty one draws solid.
+inline constexpr const char* dashed = "6 3";
+inline constexpr const char* dotted = "1 3";
+
 // A curve (a line through its points in order), markers at its points, or both.
 struct Series {
     std::vector<Point> points;
     std::string colour = "black";
     bool line = true;
-    bool dashed = false;
+    std::string dashes;  // solid when empty
     Marker marker = Marker::none;
+    double width = 1.8;
 };
 
 // A vertical line across the whole panel at x, such as a radio horizon.
 struct Vertical {
     double x = 0;
     std::string colour = "black";
+    std::string dashes = dashed;
 };
 
 struct Panel {
@@ -50,7 +56,7 @@ struct LegendEntry {
     std::string text;
     std::string colour = "black";
     bool line = true;
-    bool dashed = false;
+    std::string dashes;  // solid when empty
     Marker marker = Marker::none;
 };
 

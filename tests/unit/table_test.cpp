@@ -481,7 +481,7 @@ TEST(SvgPlot, TextIsEscapedAndNumbersUseAFullStop) {
     svgplot::Figure f;
     f.title = {"a < b & \"c\""};
     svgplot::Panel p;
-    p.series.push_back({{{1.5, 2.25}, {150, -3.75}}, "red", true, false, svgplot::Marker::none});
+    p.series.push_back({{{1.5, 2.25}, {150, -3.75}}, "red", true, "", svgplot::Marker::none, 1.8});
     f.panels.push_back(p);
     const std::string svg = svgplot::render(f);
     EXPECT_TRUE(wellFormed(svg));

@@ -7,6 +7,7 @@
 //
 //   accuracy [--reference FILE] [--report FILE] [--svg FILE] [--readme FILE]
 #include "accuracy/comparison.h"
+#include "table/svgplot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,7 @@
 #include <vector>
 
 using namespace pathcalc::accuracy;
+namespace svgplot = pathcalc::svgplot;
 
 namespace {
 
@@ -288,84 +290,48 @@ struct PlotPanel {
 
 // The picture: field strength against distance, one panel per ground, one
 // colour per frequency; the classic model and the P.368 method as lines,
-// the reference as circles, the horizon as a dotted line. Everything about
-// the drawing is here; the figures come in the panels.
+// the reference as circles, the horizon as a dotted line. The figures come
+// in the panels; the drawing is the SVG plotter's, as the path table's is.
 std::string drawPlot(const std::vector<PlotPanel>& panels) {
-    constexpr double plotW = 420, plotH = 300, left = 60, top = 40, gap = 70;
-    constexpr double eMin = -40, eMax = 130, dMin = 1, dMax = 10000;
     const char* const colours[] = {"#1f77b4", "#d62728", "#2ca02c"};
-    const auto panelCount = static_cast<double>(panels.size());
-    std::ostringstream out;
-    const double width = left + panelCount * plotW + (panelCount - 1) * gap + 30,
-                 height = top + plotH + 90;
-    out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
-        << "\" font-family=\"sans-serif\" font-size=\"12\">\n"
-        << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-    for (std::size_t p = 0; p < panels.size(); ++p) {
-        const double x0 = left + static_cast<double>(p) * (plotW + gap), y0 = top;
-        const auto xOf = [&](double km) {
-            return x0 + plotW * (std::log10(km) - std::log10(dMin)) /
-                            (std::log10(dMax) - std::log10(dMin));
-        };
-        const auto yOf = [&](double e) { return y0 + plotH * (eMax - e) / (eMax - eMin); };
-        out << "<clipPath id=\"c" << p << "\"><rect x=\"" << x0 << "\" y=\"" << y0 << "\" width=\""
-            << plotW << "\" height=\"" << plotH << "\"/></clipPath>\n";
-        out << "<text x=\"" << x0 + plotW / 2 << "\" y=\"" << y0 - 14
-            << "\" text-anchor=\"middle\" font-size=\"14\">" << panels[p].title << "</text>\n";
-        for (double km = dMin; km <= dMax; km *= 10) {
-            out << "<line x1=\"" << xOf(km) << "\" y1=\"" << y0 << "\" x2=\"" << xOf(km)
-                << "\" y2=\"" << y0 + plotH << "\" stroke=\"#ddd\"/>\n<text x=\"" << xOf(km)
-                << "\" y=\"" << y0 + plotH + 16 << "\" text-anchor=\"middle\">" << km
-                << "</text>\n";
+    const auto points = [](const std::vector<PlotPoint>& from) {
+        std::vector<svgplot::Point> to;
+        to.reserve(from.size());
+        for (const PlotPoint& p : from) to.push_back({p.km, p.dbuVm});
+        return to;
+    };
+    svgplot::Figure figure;
+    for (const PlotPanel& panel : panels) {
+        svgplot::Panel p;
+        p.title = panel.title;
+        p.xLabel = "distance, km";
+        p.yLabel = "field strength, dB(µV/m), 1 kW";
+        p.xLow = 1;
+        p.xHigh = 10000;
+        p.yLow = -40;
+        p.yHigh = 130;
+        p.yStep = 20;
+        for (std::size_t i = 0; i < panel.series.size(); ++i) {
+            const PlotSeries& s = panel.series[i];
+            const std::string colour = colours[i % 3];
+            p.series.push_back({points(s.model), colour, true, "", svgplot::Marker::none, 1.8});
+            p.series.push_back(
+                {points(s.method), colour, true, svgplot::dashed, svgplot::Marker::none, 1.4});
+            p.series.push_back(
+                {points(s.reference), colour, false, "", svgplot::Marker::circle, 1.8});
+            p.verticals.push_back({s.horizonKm, colour, svgplot::dotted});
         }
-        for (double e = eMin; e <= eMax; e += 20) {
-            out << "<line x1=\"" << x0 << "\" y1=\"" << yOf(e) << "\" x2=\"" << x0 + plotW
-                << "\" y2=\"" << yOf(e) << "\" stroke=\"#ddd\"/>\n<text x=\"" << x0 - 6 << "\" y=\""
-                << yOf(e) + 4 << "\" text-anchor=\"end\">" << e << "</text>\n";
-        }
-        out << "<rect x=\"" << x0 << "\" y=\"" << y0 << "\" width=\"" << plotW << "\" height=\""
-            << plotH << "\" fill=\"none\" stroke=\"black\"/>\n";
-        out << "<text x=\"" << x0 + plotW / 2 << "\" y=\"" << y0 + plotH + 34
-            << "\" text-anchor=\"middle\">distance, km</text>\n";
-        out << "<text transform=\"translate(" << x0 - 42 << "," << y0 + plotH / 2
-            << ") rotate(-90)\" text-anchor=\"middle\">field strength, dB(µV/m), 1 kW</text>\n";
-        for (std::size_t i = 0; i < panels[p].series.size(); ++i) {
-            const PlotSeries& s = panels[p].series[i];
-            const char* colour = colours[i % 3];
-            const auto line = [&](const std::vector<PlotPoint>& points, const char* style) {
-                out << "<polyline clip-path=\"url(#c" << p << ")\" fill=\"none\" stroke=\""
-                    << colour << "\" " << style << " points=\"";
-                for (const PlotPoint& pt : points) out << xOf(pt.km) << ',' << yOf(pt.dbuVm) << ' ';
-                out << "\"/>\n";
-            };
-            line(s.model, "stroke-width=\"1.8\"");
-            line(s.method, "stroke-width=\"1.4\" stroke-dasharray=\"6 3\"");
-            for (const PlotPoint& pt : s.reference)
-                out << "<circle clip-path=\"url(#c" << p << ")\" cx=\"" << xOf(pt.km) << "\" cy=\""
-                    << yOf(pt.dbuVm) << "\" r=\"3.5\" fill=\"white\" stroke=\"" << colour
-                    << "\" stroke-width=\"1.5\"/>\n";
-            out << "<line x1=\"" << xOf(s.horizonKm) << "\" y1=\"" << y0 << "\" x2=\""
-                << xOf(s.horizonKm) << "\" y2=\"" << y0 + plotH << "\" stroke=\"" << colour
-                << "\" stroke-dasharray=\"1 3\"/>\n";
-        }
+        figure.panels.push_back(std::move(p));
     }
     // Legend: the frequencies, then what each mark is.
-    double lx = left;
-    const double ly = top + plotH + 60;
     const std::vector<PlotSeries>& first = panels.front().series;
-    for (std::size_t i = 0; i < first.size(); ++i) {
-        out << "<line x1=\"" << lx << "\" y1=\"" << ly << "\" x2=\"" << lx + 24 << "\" y2=\"" << ly
-            << "\" stroke=\"" << colours[i % 3] << "\" stroke-width=\"1.8\"/>\n<circle cx=\""
-            << lx + 12 << "\" cy=\"" << ly << "\" r=\"3.5\" fill=\"white\" stroke=\""
-            << colours[i % 3] << "\"/>\n<text x=\"" << lx + 30 << "\" y=\"" << ly + 4 << "\">"
-            << first[i].frequencyMHz << " MHz</text>\n";
-        lx += 100;
-    }
-    out << "<text x=\"" << lx + 10 << "\" y=\"" << ly + 4
-        << "\">solid: classic model · dashed: P.368 method · circles: ITU-R P.368 reference · "
-           "dotted: "
-           "radio horizon</text>\n</svg>\n";
-    return out.str();
+    for (std::size_t i = 0; i < first.size(); ++i)
+        figure.legend.push_back({fmt("%g", first[i].frequencyMHz) + " MHz", colours[i % 3], true,
+                                 "", svgplot::Marker::circle});
+    figure.note =
+        "solid: classic model · dashed: P.368 method · circles: ITU-R P.368 reference · dotted: "
+        "radio horizon";
+    return svgplot::render(figure);
 }
 
 ReferenceRow pathOf(double f, double km, double eps, double sigma) {
@@ -488,8 +454,10 @@ int main(int argc, char** argv) {
         std::cerr << "accuracy: cannot write " << report << "\n";
         return 1;
     }
-    if (!svgPath.empty() && !writeFile(svgPath, drawPlot(plotPanels(all)))) {
-        std::cerr << "accuracy: cannot write " << svgPath << "\n";
+    std::string svgError;
+    if (!svgPath.empty() &&
+        !svgplot::writeFileAtomically(svgPath, drawPlot(plotPanels(all)), svgError)) {
+        std::cerr << "accuracy: " << svgError << "\n";
         return 1;
     }
     if (!readme.empty() && !updateReadme(readme, section.str())) {
