@@ -20,14 +20,18 @@
 #include "p368/attenuation.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace pathcalc::p368 {
 
 double flatEarthLogMagnitude(const PathParameters& p) {
-    // The ground-level numerical distance -i k d delta^2 / 2 = i x q^2.
-    const Complex p0 = Complex(0, p.x) * p.q * p.q;
+    // The ground-level numerical distance -i k d delta^2 / 2 = i x q^2, and
+    // sqrt(p0) / q = e^(i pi/4) sqrt(x) (the principal root, as arg q lies
+    // between -3 pi/4 and -pi/4): formed so, it survives a q too small for
+    // its square.
+    const Complex r = std::polar(std::sqrt(p.x), std::numbers::pi / 4), r3 = r * r * r;
+    const Complex root0 = p.q * r, p0 = root0 * root0;
     const Complex f0 = nortonAttenuation(p0);
-    const Complex r = std::sqrt(p0) / p.q, r3 = r * r * r;
     const Complex curvature =
         r3 * firstCurvatureShape(p0, f0) / 4.0 + r3 * r3 * secondCurvatureShape(p0, f0) / 24.0;
 

@@ -50,6 +50,7 @@ Prediction predict(const Path& path) {
         logW = flatEarthLogMagnitude(p);
         out.result.method = Method::flatEarth;
     }
+    if (p.qExcess > 0) logW += highImpedanceCorrection(p);
     const double attenuationDb = 20 * logW / std::numbers::ln10;
     const double powerDbW = 10 * std::log10(path.powerW);
     // Field of a short monopole over perfectly conducting ground, radiating

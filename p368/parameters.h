@@ -1,7 +1,13 @@
 // The electrical and geometrical quantities of one path that both solutions
 // use: wavenumber, effective earth radius from the surface refractivity, the
-// ground's complex permittivity and normalized surface impedance, and the
-// distance and heights in the natural units of the curved-earth problem.
+// ground's normalized surface impedance, and the distance and heights in the
+// natural units of the curved-earth problem.
+//
+// Permittivity and conductivity have no upper bound. Over a ground of huge
+// |epsilon_c| a horizontal wave meets a high-impedance surface, whose field
+// follows W ~ (1 - q y1)(1 - q y2) / q^2 to within O(1/q): beyond
+// |q| = qLimit the solutions run at q scaled down to qLimit, exact there to
+// 1e-12, and the result is carried to the true q by that law.
 #pragma once
 
 #include "p368/airy.h"
@@ -17,13 +23,15 @@ struct PathParameters {
     double a = 0;           // m, effective earth radius
     double d = 0;           // m, great-circle distance
     double h1 = 0, h2 = 0;  // m, antenna heights
-    Complex epsilonC;       // complex relative permittivity, e^(i omega t) convention
     Complex delta;          // normalized surface impedance of the polarization
     double m = 0;           // (k a / 2)^(1/3)
-    Complex q;              // -i m delta
+    Complex q;              // -i m delta, at most qLimit in modulus
+    double qExcess = 0;     // ln(|true q| / |q|), 0 unless |true q| > qLimit
     double x = 0;           // m d / a, distance in units of a / m
     double y1 = 0, y2 = 0;  // k h / m, heights in units of m / k
 };
+
+inline constexpr double qLimit = 1e12;
 
 // Effective earth radius a0 / (1 - 0.04665 exp(0.005577 Ns)), a0 = 6370 km.
 double effectiveRadius(double ns);
@@ -32,5 +40,8 @@ double effectiveRadius(double ns);
 double switchingDistanceKm(double frequencyMHz);
 
 PathParameters pathParameters(const Path& path);
+
+// ln |W(true q) / W(q)| by the high-impedance law, for qExcess > 0.
+double highImpedanceCorrection(const PathParameters& p);
 
 }  // namespace pathcalc::p368

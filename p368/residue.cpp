@@ -55,6 +55,7 @@ SeriesSum residueSeries(double x, double y1, double y2, Complex q) {
         } else {
             root = residueRoot(q, s);
         }
+        if (!root.converged) break;
         const Complex tau = root.t * shift;
         for (int i = 0; i < 2; ++i) {
             taus[i] = taus[i + 1];

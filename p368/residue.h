@@ -14,7 +14,7 @@ inline constexpr int maxResidueTerms = 1000;
 struct SeriesSum {
     double logMagnitude = 0;  // ln |W|
     int terms = 0;
-    bool converged = false;
+    bool converged = false;  // every root found, and the terms fell off
 };
 
 // x: distance in units of a / m; y1, y2: heights in units of m / k; q the

@@ -32,7 +32,10 @@ Complex twoThirdsPower(Complex z) {
     return {r * std::cos(angle), r * std::sin(angle)};
 }
 
+// For |z| > 1, atan(z) = +-pi/2 - atan(1/z) (the sign of Re z): far out,
+// 1 +- iz would lose the 1 and with it the side of the branch.
 Complex arcTangent(Complex z) {
+    if (std::norm(z) > 1) return std::copysign(pi / 2, z.real()) - arcTangent(reciprocal(z));
     const Complex ratio = divide(Complex(1 - z.imag(), z.real()), Complex(1 + z.imag(), -z.real()));
     const Complex logarithm(0.5 * std::log(std::norm(ratio)),
                             std::atan2(ratio.imag(), ratio.real()));
@@ -78,6 +81,15 @@ Root residueRootFrom(Complex q, Complex tau) {
     return r;
 }
 
-Root residueRoot(Complex q, int s) { return residueRootFrom(q, rootEstimate(q, s)); }
+Root residueRoot(Complex q, int s) {
+    const Root r = residueRootFrom(q, rootEstimate(q, s));
+    if (r.converged) return r;
+    // From the two limits: the s-th zeros of Ai' and of Ai.
+    for (const Complex limit : {Complex(0), Complex(0, -1e300)}) {
+        const Root fromLimit = residueRootFrom(q, rootEstimate(limit, s));
+        if (fromLimit.converged) return fromLimit;
+    }
+    return r;
+}
 
 }  // namespace pathcalc::p368

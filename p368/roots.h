@@ -20,8 +20,9 @@ struct Root {
 inline constexpr int maxNewtonSteps = 12;
 
 // The s-th root (s = 1, 2, ...): a start from the asymptotic form of the
-// root equation, then Newton's method on the exact one, at most
-// maxNewtonSteps steps.
+// root equation, then Halley's method on the exact one, at most
+// maxNewtonSteps steps; should that not converge, the same from the
+// perfectly conducting and from the high-impedance limit of the root.
 Root residueRoot(Complex q, int s);
 
 // The same, started from a given estimate of tau = t e^(i pi/3) (the next

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -36,7 +37,9 @@ public:
     double uniform(double lo, double hi) { return lo + (hi - lo) * fraction(); }
     double logUniform(double lo, double hi) {
         const double f = fraction();
-        return f == 1 ? hi : lo * std::pow(hi / lo, f);
+        if (f == 0) return lo;
+        if (f == 1) return hi;
+        return std::exp(std::log(lo) + f * (std::log(hi) - std::log(lo)));
     }
 
 private:
@@ -70,8 +73,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         p.distanceKm = in.logUniform(0.001, 10000);
         p.txHeightM = in.uniform(0, 50);
         p.rxHeightM = in.uniform(0, 50);
-        p.epsilon = in.logUniform(1, 1e8);
-        p.sigma = in.logUniform(1e-12, 1e8);
+        // Permittivity and conductivity have no upper bound: the whole
+        // double range.
+        p.epsilon = in.logUniform(1, std::numeric_limits<double>::max());
+        p.sigma = in.logUniform(std::numeric_limits<double>::denorm_min(),
+                                std::numeric_limits<double>::max());
         p.ns = in.uniform(250, 400);
         p.powerW = in.logUniform(1e-6, 1e9);
     }

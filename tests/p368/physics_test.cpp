@@ -149,6 +149,32 @@ TEST(Physics, RefractivityMattersBeyondTheHorizonOnly) {
     EXPECT_NEAR(run(nearHigh).fieldDbuVm, run(nearLow).fieldDbuVm, 0.01);
 }
 
+// No upper bound on conductivity: a vertical wave over an ever better
+// conductor tends to its perfect-conductor value; a horizontal one at
+// ground level meets a high-impedance surface, W ~ 1/q^2 ~ 1/sigma, and
+// loses 20 dB for each decade of sigma, while with both antennas raised it
+// tends to the limit of a perfectly reflecting plane. Across 1e15 to 1e18
+// S/m the method hands over to the high-impedance law (|q| = 1e12).
+TEST(Physics, AnUnboundedConductivityHasItsLimits) {
+    for (const double km : {10.0, 2000.0}) {
+        const Ground metal{15, 1e10}, beyond{15, 1e300};
+        EXPECT_NEAR(run(makePath(1, km, beyond)).fieldDbuVm, run(makePath(1, km, metal)).fieldDbuVm,
+                    1e-4);
+        double previous =
+            run(makePath(1, km, {15, 1e14}, 0, 0, Polarization::horizontal)).fieldDbuVm;
+        for (const double sigma : {1e15, 1e16, 1e17, 1e18, 1e19}) {
+            const double e =
+                run(makePath(1, km, {15, sigma}, 0, 0, Polarization::horizontal)).fieldDbuVm;
+            EXPECT_NEAR(previous - e, 20, 1e-6) << km << " km, sigma " << sigma;
+            previous = e;
+        }
+        const double raised =
+            run(makePath(1, km, {15, 1e16}, 20, 20, Polarization::horizontal)).fieldDbuVm;
+        EXPECT_NEAR(run(makePath(1, km, {15, 1e300}, 20, 20, Polarization::horizontal)).fieldDbuVm,
+                    raised, 1e-4);
+    }
+}
+
 // Power scales the field and the received power; the basic transmission
 // loss belongs to the path.
 TEST(Physics, PowerShiftsFieldAndReceivedPowerButNotTheLoss) {
