@@ -3,7 +3,7 @@
 # make test      build and run every test (configures build/ for the tests)
 # make bench     build and run the benchmarks
 # make test-sanitize   the tests again, under AddressSanitizer and UBSan
-# make fuzz      fuzz the number tokens and the key decoder
+# make fuzz      fuzz the number tokens, the key decoder and the P.368 method
 # make lint      style and static checks
 # make package   the Debian package, build/pathcalc_VERSION_ARCH.deb
 # make package-check   the package, checked by lintian
@@ -23,7 +23,7 @@ buildType = $(if $(wildcard $(1)/CMakeCache.txt),,-DCMAKE_BUILD_TYPE=$(2))
 # Configures folder $(1) unless its cache already holds PATHCALC_TESTS=ON.
 testsConfigured = grep -qx 'PATHCALC_TESTS:BOOL=ON' $(1)/CMakeCache.txt 2>/dev/null
 
-.PHONY: all configure configure-tests run test bench test-sanitize accuracy screenshot \
+.PHONY: all configure configure-tests run test bench test-sanitize accuracy screenshot plots \
 	fuzz lint package package-check clean
 
 all: configure
@@ -47,11 +47,14 @@ test: configure-tests
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 bench: configure-tests
-	cmake --build $(BUILD) -j $(JOBS) --target model_bench keypress_alloc_bench keypress_bytes_bench
+	cmake --build $(BUILD) -j $(JOBS) --target model_bench keypress_alloc_bench keypress_bytes_bench \
+		terminal_bench table_bench p368_bench
 	$(BUILD)/bench/model_bench
 	$(BUILD)/bench/keypress_alloc_bench
 	$(BUILD)/bench/keypress_bytes_bench
 	$(BUILD)/bench/terminal_bench
+	$(BUILD)/bench/table_bench
+	$(BUILD)/bench/p368_bench
 
 # Compare the model with the ITU-R P.368 reference predictions; rewrites
 # docs/accuracy.md, docs/accuracy.svg and the accuracy section of README.md.
@@ -60,6 +63,11 @@ accuracy: configure-tests
 	cmake --build $(BUILD) -j $(JOBS) --target accuracy
 	$(BUILD)/tools/accuracy/accuracy $(if $(REFERENCE),--reference $(REFERENCE)) \
 		--report docs/accuracy.md --svg docs/accuracy.svg --readme README.md
+
+# The path table's examples in the README and their picture, made by the
+# built program (tools/plots.sh).
+plots: all
+	sh tools/plots.sh $(BUILD)/pathcalc
 
 # The picture of the calculation screen in the README, drawn from the cells
 # of the real program's screen.
@@ -75,14 +83,15 @@ test-sanitize:
 	ASAN_OPTIONS=abort_on_error=0:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 		ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
 
-# Fuzz the number tokens and the key decoder (clang, libFuzzer, ASan, UBSan).
+# Fuzz the number tokens, the key decoder and the P.368 method (clang,
+# libFuzzer, ASan, UBSan).
 FUZZ_SECONDS ?= 30
 fuzz:
 	@sh tools/deps.sh --fuzz
 	@test -f $(FUZZ_BUILD)/CMakeCache.txt || CXX=clang++ cmake -S . -B $(FUZZ_BUILD) \
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPATHCALC_FUZZ=ON -DPATHCALC_SANITIZE=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
-	for t in tokens_fuzz keys_fuzz; do \
+	for t in tokens_fuzz keys_fuzz p368_fuzz; do \
 		mkdir -p $(FUZZ_BUILD)/corpus/$$t && \
 		$(FUZZ_BUILD)/tests/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -timeout=5 \
 			-max_len=256 -print_final_stats=1 $(FUZZ_BUILD)/corpus/$$t || exit 1; \

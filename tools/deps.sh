@@ -11,8 +11,9 @@
 #
 # Several sets may be named at once.
 set -eu
-# libcerf: the complex error function of the ITU-R P.368 method.
-runtime="cmake make g++ pkg-config libncurses-dev libcerf-dev"
+# libcerf: the Faddeeva function of the ITU-R P.368 method, linked by the
+# program. CLI11: the command-line parser, header-only, needed to build it.
+runtime="cmake make g++ pkg-config libncurses-dev libcerf-dev libcli11-dev"
 # Arb: the special-function oracle of the tests.
 tests="libgtest-dev libbenchmark-dev libvterm-dev libflint-arb-dev"
 packages=$runtime

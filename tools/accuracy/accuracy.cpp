@@ -1,13 +1,13 @@
-// How far to trust the model: compares its field strength with the ITU-R
-// P.368 smooth-earth reference predictions, row by row, and writes a report
-// (by ground and by distance relative to the radio horizon), a plot of field
-// strength against distance, and the accuracy section of the README.
+// How far to trust the calculator: compares the classic model's field
+// strength, and that of the P.368 method's own implementation, with the
+// ITU-R P.368 smooth-earth reference predictions, row by row, and writes a
+// report (by ground and by distance relative to the radio horizon), a plot
+// of field strength against distance, and the accuracy section of the
+// README.
 //
 //   accuracy [--reference FILE] [--report FILE] [--svg FILE] [--readme FILE]
 #include "accuracy/comparison.h"
-
-#include "model/propagation.h"
-#include "model/state.h"
+#include "table/svgplot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,9 +17,11 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace pathcalc::accuracy;
+namespace svgplot = pathcalc::svgplot;
 
 namespace {
 
@@ -61,24 +63,64 @@ std::string fmt(const char* format, double v) {
     return buf;
 }
 
-std::string cell(const Stats& s) {
-    if (s.count == 0) return "–";
-    const double mean = std::fabs(s.meanSigned) < 0.05 ? 0.0 : s.meanSigned;  // no "-0.0"
-    return fmt("%.1f", s.medianAbs) + " / " + fmt("%.1f", s.p90Abs) + " / " + fmt("%+.1f", mean) +
-           " (" + std::to_string(s.count) +
-           (s.flagged > 0 ? ", " + std::to_string(s.flagged) + " flagged" : std::string()) + ")";
+using GroundKey = std::pair<double, double>;
+
+// The grounds in the order of the table: the known ones wettest first, then
+// any others of the file in their order.
+template <class Row>
+std::vector<GroundKey> groundOrder(const std::vector<Row>& rows) {
+    std::vector<GroundKey> order;
+    for (const Ground& g : grounds) order.emplace_back(g.eps, g.sigma);
+    for (const Row& r : rows) {
+        const GroundKey key{r.ref.permittivity, r.ref.conductivity};
+        if (std::find(order.begin(), order.end(), key) == order.end()) order.push_back(key);
+    }
+    return order;
 }
 
-// The table: one row per ground, one column per band, and all grounds.
-std::string table(const std::vector<Comparison>& all) {
-    std::map<std::pair<double, double>, std::vector<Comparison>> byGround[bandCount];
+// --- The classic model -------------------------------------------------
+
+// A cell of the classic model: its statistics over the paths it does not
+// flag, and the flagged ones counted apart.
+struct ModelCell {
+    Stats valid;
+    int flagged = 0;
+};
+
+ModelCell modelCell(const std::vector<Comparison>& items) {
+    std::vector<Comparison> valid;
+    ModelCell cell;
+    for (const Comparison& c : items) {
+        if (c.flagged)
+            ++cell.flagged;
+        else
+            valid.push_back(c);
+    }
+    cell.valid = summarize(valid);
+    return cell;
+}
+
+std::string cellText(const ModelCell& c) {
+    std::string text;
+    if (c.valid.count == 0) {
+        text = "–";
+    } else {
+        const double mean =
+            std::fabs(c.valid.meanSigned) < 0.05 ? 0.0 : c.valid.meanSigned;  // no "-0.0"
+        text = fmt("%.1f", c.valid.medianAbs) + " / " + fmt("%.1f", c.valid.p90Abs) + " / " +
+               fmt("%+.1f", mean) + " (" + std::to_string(c.valid.count) + ")";
+    }
+    if (c.flagged > 0) text += "; " + std::to_string(c.flagged) + " flagged";
+    return text;
+}
+
+// The classic model's table: one row per ground, one column per band, and
+// all grounds.
+std::string modelTable(const std::vector<Comparison>& all) {
+    std::map<GroundKey, std::vector<Comparison>> byGround[bandCount];
     std::vector<Comparison> byBand[bandCount];
-    std::vector<std::pair<double, double>> order;
-    for (const Ground& g : grounds) order.push_back({g.eps, g.sigma});
     for (const Comparison& c : all) {
-        const std::pair<double, double> key{c.ref.permittivity, c.ref.conductivity};
-        if (std::find(order.begin(), order.end(), key) == order.end()) order.push_back(key);
-        byGround[static_cast<int>(c.band)][key].push_back(c);
+        byGround[static_cast<int>(c.band)][{c.ref.permittivity, c.ref.conductivity}].push_back(c);
         byBand[static_cast<int>(c.band)].push_back(c);
     }
     std::ostringstream out;
@@ -87,16 +129,16 @@ std::string table(const std::vector<Comparison>& all) {
     out << " flagged |\n|---|";
     for (int b = 0; b < bandCount; ++b) out << "---|";
     out << "---|\n";
-    for (const auto& key : order) {
+    for (const GroundKey& key : groundOrder(all)) {
         int flagged = 0, count = 0;
         std::ostringstream row;
         row << "| " << groundLabel(key.first, key.second) << " |";
         for (int b = 0; b < bandCount; ++b) {
             const auto it = byGround[b].find(key);
-            const Stats s = it == byGround[b].end() ? Stats{} : summarize(it->second);
-            flagged += s.flagged;
-            count += s.count;
-            row << ' ' << cell(s) << " |";
+            const ModelCell cell = it == byGround[b].end() ? ModelCell{} : modelCell(it->second);
+            flagged += cell.flagged;
+            count += cell.valid.count + cell.flagged;
+            row << ' ' << cellText(cell) << " |";
         }
         if (count == 0) continue;
         out << row.str() << ' ' << flagged << " |\n";
@@ -104,142 +146,232 @@ std::string table(const std::vector<Comparison>& all) {
     int flagged = 0;
     out << "| **all grounds** |";
     for (int b = 0; b < bandCount; ++b) {
-        const Stats s = summarize(byBand[b]);
-        flagged += s.flagged;
-        out << " **" << cell(s) << "** |";
+        const ModelCell cell = modelCell(byBand[b]);
+        flagged += cell.flagged;
+        out << " **" << cellText(cell) << "** |";
     }
     out << ' ' << flagged << " |\n";
     return out.str();
 }
 
 // Sentences a user can act on, with the figures of this comparison.
-std::string advice(const std::vector<Comparison>& all) {
+std::string modelAdvice(const std::vector<Comparison>& all) {
     std::vector<Comparison> byBand[bandCount];
     for (const Comparison& c : all) byBand[static_cast<int>(c.band)].push_back(c);
-    const Stats in = summarize(byBand[0]), near = summarize(byBand[1]), mid = summarize(byBand[2]),
-                far = summarize(byBand[3]);
-    // The closest and the loosest ground inside the horizon.
-    std::map<std::pair<double, double>, std::vector<Comparison>> inside;
+    const ModelCell in = modelCell(byBand[0]), near = modelCell(byBand[1]),
+                    mid = modelCell(byBand[2]), far = modelCell(byBand[3]);
+    // The closest and the loosest ground inside the horizon, and the grounds
+    // the model reads least and most low on from two to five horizons.
+    std::map<GroundKey, std::vector<Comparison>> inside, twoToFive;
     for (const Comparison& c : byBand[0])
         inside[{c.ref.permittivity, c.ref.conductivity}].push_back(c);
-    std::pair<double, double> best{}, worst{};
-    double bestP90 = 1e300, worstP90 = -1;
+    for (const Comparison& c : byBand[2])
+        twoToFive[{c.ref.permittivity, c.ref.conductivity}].push_back(c);
+    GroundKey best{}, worst{}, leastLow{}, mostLow{};
+    double bestP90 = 1e300, worstP90 = -1, leastMean = -1e300, mostMean = 1e300;
     for (const auto& [key, items] : inside) {
-        const double p90 = summarize(items).p90Abs;
+        const double p90 = modelCell(items).valid.p90Abs;
         if (p90 < bestP90) bestP90 = p90, best = key;
         if (p90 > worstP90) worstP90 = p90, worst = key;
     }
+    for (const auto& [key, items] : twoToFive) {
+        const double mean = modelCell(items).valid.meanSigned;
+        if (mean > leastMean) leastMean = mean, leastLow = key;
+        if (mean < mostMean) mostMean = mean, mostLow = key;
+    }
+    int weaker = 0;  // unflagged paths beyond five horizons that read weaker
+    for (const Comparison& c : byBand[3]) weaker += !c.flagged && c.delta() < 0;
+    const auto highLow = [](double mean) { return mean >= 0 ? "high" : "low"; };
     std::ostringstream out;
     out << "Up to the radio horizon the model can be trusted to about a decibel: over every "
            "ground and frequency its field strength is within "
-        << fmt("%.1f", in.medianAbs) << " dB of P.368 in half the cases and within "
-        << fmt("%.1f", in.p90Abs) << " dB in nine out of ten, closest over "
+        << fmt("%.1f", in.valid.medianAbs) << " dB of P.368 in half the cases and within "
+        << fmt("%.1f", in.valid.p90Abs) << " dB in nine out of ten, closest over "
         << groundName(best.first, best.second) << " (nine in ten within " << fmt("%.1f", bestP90)
         << " dB) and loosest over " << groundName(worst.first, worst.second) << " ("
-        << fmt("%.1f", worstP90) << " dB). From one to two horizon "
-        << "distances it reads " << fmt("%.1f", std::fabs(near.meanSigned)) << " dB "
-        << (near.meanSigned >= 0 ? "high" : "low") << " on average (90 % within "
-        << fmt("%.1f", near.p90Abs) << " dB); from two to five it reads "
-        << fmt("%.1f", std::fabs(mid.meanSigned)) << " dB "
-        << (mid.meanSigned >= 0 ? "high" : "low") << " on average (90 % within "
-        << fmt("%.1f", mid.p90Abs)
-        << " dB), the more so the drier the ground. Beyond five horizons the prediction "
-        << "departs completely (median " << fmt("%.0f", far.medianAbs) << " dB, reading "
-        << (far.meanSigned >= 0 ? "far too strong" : "far too weak") << "; " << far.flagged
-        << " of these " << far.count
-        << " paths raise the overflow warning): there, take the figure as a rough upper "
-           "bound at best, and remember that sky-wave may dominate anyway.\n";
+        << fmt("%.1f", worstP90) << " dB). From one to two horizon distances it reads "
+        << fmt("%.1f", std::fabs(near.valid.meanSigned)) << " dB " << highLow(near.valid.meanSigned)
+        << " on average (90 % within " << fmt("%.1f", near.valid.p90Abs)
+        << " dB); from two to five it reads " << fmt("%.1f", std::fabs(mid.valid.meanSigned))
+        << " dB " << highLow(mid.valid.meanSigned) << " on average (90 % within "
+        << fmt("%.1f", mid.valid.p90Abs) << " dB), the lower the drier the ground: from "
+        << fmt("%+.1f", leastMean) << " dB (" << groundName(leastLow.first, leastLow.second)
+        << ") to " << fmt("%+.1f", mostMean) << " dB (" << groundName(mostLow.first, mostLow.second)
+        << "). Beyond five horizons the prediction departs completely. Of these "
+        << far.valid.count + far.flagged << " paths the model flags " << far.flagged
+        << ": it shows its overflow warning and declares those results invalid. The other "
+        << far.valid.count << " read " << fmt("%.0f", std::fabs(far.valid.meanSigned)) << " dB "
+        << (far.valid.meanSigned >= 0 ? "too strong" : "too weak") << " on average (median |ΔE| "
+        << fmt("%.0f", far.valid.medianAbs) << " dB, nine in ten within "
+        << fmt("%.0f", far.valid.p90Abs) << " dB; " << weaker
+        << " of them weaker than the reference): there, take its figure as a lower bound at "
+           "best. The P.368 method below follows the reference at every distance; remember that "
+           "sky-wave may dominate anyway.\n";
+    return out.str();
+}
+
+// --- The P.368 method --------------------------------------------------
+
+std::string methodCell(const std::vector<MethodComparison>& items) {
+    if (items.empty()) return "–";
+    std::vector<double> differences;
+    differences.reserve(items.size());
+    for (const MethodComparison& c : items) differences.push_back(c.delta());
+    const Stats s = summarizeDifferences(differences);
+    return fmt("%.3f", s.medianAbs) + " / " + fmt("%.3f", s.p90Abs) + " / " +
+           fmt("%.3f", s.maxAbs) + " (" + std::to_string(s.count) + ")";
+}
+
+// The method's table: median, 90th percentile and largest |ΔE| per ground
+// and band, and over all grounds and all bands.
+std::string methodTable(const std::vector<MethodComparison>& all) {
+    std::map<GroundKey, std::vector<MethodComparison>> byGround[bandCount], byGroundAll;
+    std::vector<MethodComparison> byBand[bandCount];
+    for (const MethodComparison& c : all) {
+        const GroundKey key{c.ref.permittivity, c.ref.conductivity};
+        byGround[static_cast<int>(c.band)][key].push_back(c);
+        byGroundAll[key].push_back(c);
+        byBand[static_cast<int>(c.band)].push_back(c);
+    }
+    std::ostringstream out;
+    out << "| Ground |";
+    for (int b = 0; b < bandCount; ++b) out << ' ' << bandName(static_cast<Band>(b)) << " |";
+    out << " all distances |\n|---|";
+    for (int b = 0; b <= bandCount; ++b) out << "---|";
+    out << '\n';
+    for (const GroundKey& key : groundOrder(all)) {
+        if (byGroundAll.find(key) == byGroundAll.end()) continue;
+        out << "| " << groundLabel(key.first, key.second) << " |";
+        for (int b = 0; b < bandCount; ++b) {
+            const auto it = byGround[b].find(key);
+            out << ' ' << (it == byGround[b].end() ? "–" : methodCell(it->second)) << " |";
+        }
+        out << ' ' << methodCell(byGroundAll[key]) << " |\n";
+    }
+    out << "| **all grounds** |";
+    for (int b = 0; b < bandCount; ++b) out << " **" << methodCell(byBand[b]) << "** |";
+    out << " **" << methodCell(all) << "** |\n";
+    return out.str();
+}
+
+std::string methodSummary(const std::vector<MethodComparison>& all) {
+    std::vector<double> differences;
+    differences.reserve(all.size());
+    for (const MethodComparison& c : all) differences.push_back(c.delta());
+    const Stats s = summarizeDifferences(differences);
+    std::ostringstream out;
+    out << "The calculator's own implementation of the P.368 method (the library in `p368/`: the "
+           "flat-earth Sommerfeld-Norton solution with its earth-curvature correction inside the "
+           "horizon, the residue series of the curved earth beyond) follows the reference on every "
+           "path: its field strength is within "
+        << fmt("%.3f", s.maxAbs) << " dB of the reference everywhere, within "
+        << fmt("%.1g", s.medianAbs) << " dB in half the cases and within " << fmt("%.3f", s.p90Abs)
+        << " dB in nine out of ten. Each cell: median / 90th percentile / largest |ΔE|, in dB, and "
+           "the count of paths.\n";
     return out.str();
 }
 
 // --- The plot ------------------------------------------------------------
 
-constexpr double plotW = 420, plotH = 300, left = 60, top = 40, gap = 70;
-constexpr double eMin = -40, eMax = 130, dMin = 1, dMax = 10000;
-const char* const colours[] = {"#1f77b4", "#d62728", "#2ca02c"};
-const double plotFrequencies[] = {0.15, 2, 7.5};
+struct PlotPoint {
+    double km, dbuVm;
+};
 
-double modelField(double f, double km, double eps, double sigma) {
-    ReferenceRow r{f, km, eps, sigma, 0};
-    return compareRow(r).modelDbuVm;
+struct PlotSeries {
+    double frequencyMHz = 0;
+    std::vector<PlotPoint> model, method, reference;
+    double horizonKm = 0;
+};
+
+struct PlotPanel {
+    std::string title;
+    std::vector<PlotSeries> series;
+};
+
+// The picture: field strength against distance, one panel per ground, one
+// colour per frequency; the classic model and the P.368 method as lines,
+// the reference as circles, the horizon as a dotted line. The figures come
+// in the panels; the drawing is the SVG plotter's, as the path table's is.
+std::string drawPlot(const std::vector<PlotPanel>& panels) {
+    const char* const colours[] = {"#1f77b4", "#d62728", "#2ca02c"};
+    const auto points = [](const std::vector<PlotPoint>& from) {
+        std::vector<svgplot::Point> to;
+        to.reserve(from.size());
+        for (const PlotPoint& p : from) to.push_back({p.km, p.dbuVm});
+        return to;
+    };
+    svgplot::Figure figure;
+    for (const PlotPanel& panel : panels) {
+        svgplot::Panel p;
+        p.title = panel.title;
+        p.xLabel = "distance, km";
+        p.yLabel = "field strength, dB(µV/m), 1 kW";
+        p.xLow = 1;
+        p.xHigh = 10000;
+        p.yLow = -40;
+        p.yHigh = 130;
+        p.yStep = 20;
+        for (std::size_t i = 0; i < panel.series.size(); ++i) {
+            const PlotSeries& s = panel.series[i];
+            const std::string colour = colours[i % 3];
+            p.series.push_back({points(s.model), colour, true, "", svgplot::Marker::none, 1.8});
+            p.series.push_back(
+                {points(s.method), colour, true, svgplot::dashed, svgplot::Marker::none, 1.4});
+            p.series.push_back(
+                {points(s.reference), colour, false, "", svgplot::Marker::circle, 1.8});
+            p.verticals.push_back({s.horizonKm, colour, svgplot::dotted});
+        }
+        figure.panels.push_back(std::move(p));
+    }
+    // Legend: the frequencies, then what each mark is.
+    const std::vector<PlotSeries>& first = panels.front().series;
+    for (std::size_t i = 0; i < first.size(); ++i)
+        figure.legend.push_back({fmt("%g", first[i].frequencyMHz) + " MHz", colours[i % 3], true,
+                                 "", svgplot::Marker::circle});
+    figure.note =
+        "solid: classic model · dashed: P.368 method · circles: ITU-R P.368 reference · dotted: "
+        "radio horizon";
+    return svgplot::render(figure);
 }
 
-std::string svg(const std::vector<Comparison>& all) {
-    const Ground panels[] = {{70, 5, "sea water"}, {15, 0.001, "medium dry ground"}};
-    std::ostringstream out;
-    const double width = left + 2 * plotW + gap + 30, height = top + plotH + 90;
-    out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
-        << "\" font-family=\"sans-serif\" font-size=\"12\">\n"
-        << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-    for (int p = 0; p < 2; ++p) {
-        const double x0 = left + p * (plotW + gap), y0 = top;
-        const auto X = [&](double km) {
-            return x0 + plotW * (std::log10(km) - std::log10(dMin)) /
-                            (std::log10(dMax) - std::log10(dMin));
-        };
-        const auto Y = [&](double e) { return y0 + plotH * (eMax - e) / (eMax - eMin); };
-        out << "<clipPath id=\"c" << p << "\"><rect x=\"" << x0 << "\" y=\"" << y0 << "\" width=\""
-            << plotW << "\" height=\"" << plotH << "\"/></clipPath>\n";
-        out << "<text x=\"" << x0 + plotW / 2 << "\" y=\"" << y0 - 14
-            << "\" text-anchor=\"middle\" font-size=\"14\">" << panels[p].name << " (ε "
-            << panels[p].eps << ", σ " << panels[p].sigma << " S/m)</text>\n";
-        for (double km = 1; km <= dMax; km *= 10) {
-            out << "<line x1=\"" << X(km) << "\" y1=\"" << y0 << "\" x2=\"" << X(km) << "\" y2=\""
-                << y0 + plotH << "\" stroke=\"#ddd\"/>\n<text x=\"" << X(km) << "\" y=\""
-                << y0 + plotH + 16 << "\" text-anchor=\"middle\">" << km << "</text>\n";
-        }
-        for (double e = eMin; e <= eMax; e += 20) {
-            out << "<line x1=\"" << x0 << "\" y1=\"" << Y(e) << "\" x2=\"" << x0 + plotW
-                << "\" y2=\"" << Y(e) << "\" stroke=\"#ddd\"/>\n<text x=\"" << x0 - 6 << "\" y=\""
-                << Y(e) + 4 << "\" text-anchor=\"end\">" << e << "</text>\n";
-        }
-        out << "<rect x=\"" << x0 << "\" y=\"" << y0 << "\" width=\"" << plotW << "\" height=\""
-            << plotH << "\" fill=\"none\" stroke=\"black\"/>\n";
-        out << "<text x=\"" << x0 + plotW / 2 << "\" y=\"" << y0 + plotH + 34
-            << "\" text-anchor=\"middle\">distance, km</text>\n";
-        out << "<text transform=\"translate(" << x0 - 42 << "," << y0 + plotH / 2
-            << ") rotate(-90)\" text-anchor=\"middle\">field strength, dB(µV/m), 1 kW</text>\n";
-        for (int i = 0; i < 3; ++i) {
-            const double f = plotFrequencies[i];
-            const char* colour = colours[i];
-            // This model: a line on a fine grid of distances.
-            out << "<polyline clip-path=\"url(#c" << p << ")\" fill=\"none\" stroke=\"" << colour
-                << "\" stroke-width=\"1.8\" points=\"";
+ReferenceRow pathOf(double f, double km, double eps, double sigma) {
+    ReferenceRow r;
+    r.frequencyMHz = f;
+    r.distanceKm = km;
+    r.permittivity = eps;
+    r.conductivity = sigma;
+    return r;
+}
+
+// The figures of the plot: both models on a fine grid of distances and the
+// reference at its own, for sea water and medium dry ground at 0.15, 2 and
+// 7.5 MHz.
+std::vector<PlotPanel> plotPanels(const std::vector<Comparison>& all) {
+    const Ground grounds[] = {{70, 5, "sea water"}, {15, 0.001, "medium dry ground"}};
+    std::vector<PlotPanel> panels;
+    for (const Ground& g : grounds) {
+        PlotPanel panel;
+        panel.title =
+            std::string(g.name) + " (ε " + fmt("%g", g.eps) + ", σ " + fmt("%g", g.sigma) + " S/m)";
+        for (const double f : {0.15, 2.0, 7.5}) {
+            PlotSeries s;
+            s.frequencyMHz = f;
             for (int k = 0; k <= 200; ++k) {
                 const double km = std::pow(10.0, 4.0 * k / 200);
-                out << X(km) << ',' << Y(modelField(f, km, panels[p].eps, panels[p].sigma)) << ' ';
+                const ReferenceRow r = pathOf(f, km, g.eps, g.sigma);
+                s.model.push_back({km, compareRow(r).modelDbuVm});
+                s.method.push_back({km, compareMethod(r).methodDbuVm});
             }
-            out << "\"/>\n";
-            // The reference: a marker at each of its distances.
-            for (const Comparison& c : all) {
-                if (c.ref.frequencyMHz != f || c.ref.permittivity != panels[p].eps ||
-                    c.ref.conductivity != panels[p].sigma)
-                    continue;
-                out << "<circle clip-path=\"url(#c" << p << ")\" cx=\"" << X(c.ref.distanceKm)
-                    << "\" cy=\"" << Y(c.ref.fieldDbuVm) << "\" r=\"3.5\" fill=\"white\" stroke=\""
-                    << colour << "\" stroke-width=\"1.5\"/>\n";
-            }
-            // The radio horizon of this model.
-            const double horizon = 80 / std::cbrt(f);
-            out << "<line x1=\"" << X(horizon) << "\" y1=\"" << y0 << "\" x2=\"" << X(horizon)
-                << "\" y2=\"" << y0 + plotH << "\" stroke=\"" << colour
-                << "\" stroke-dasharray=\"4 3\"/>\n";
+            for (const Comparison& c : all)
+                if (c.ref.frequencyMHz == f && c.ref.permittivity == g.eps &&
+                    c.ref.conductivity == g.sigma)
+                    s.reference.push_back({c.ref.distanceKm, c.ref.fieldDbuVm});
+            s.horizonKm = 80 / std::cbrt(f);
+            panel.series.push_back(s);
         }
+        panels.push_back(panel);
     }
-    // Legend.
-    double lx = left, ly = top + plotH + 60;
-    for (int i = 0; i < 3; ++i) {
-        out << "<line x1=\"" << lx << "\" y1=\"" << ly << "\" x2=\"" << lx + 24 << "\" y2=\"" << ly
-            << "\" stroke=\"" << colours[i] << "\" stroke-width=\"1.8\"/>\n<circle cx=\"" << lx + 12
-            << "\" cy=\"" << ly << "\" r=\"3.5\" fill=\"white\" stroke=\"" << colours[i]
-            << "\"/>\n<text x=\"" << lx + 30 << "\" y=\"" << ly + 4 << "\">" << plotFrequencies[i]
-            << " MHz</text>\n";
-        lx += 110;
-    }
-    out << "<text x=\"" << lx + 10 << "\" y=\"" << ly + 4
-        << "\">line: this model · circles: ITU-R P.368 · dashed: this model's radio horizon"
-           "</text>\n</svg>\n";
-    return out.str();
+    return panels;
 }
 
 bool writeFile(const std::string& path, const std::string& text) {
@@ -288,30 +420,44 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<Comparison> all;
+    std::vector<MethodComparison> methods;
     all.reserve(rows.size());
-    for (const ReferenceRow& r : rows) all.push_back(compareRow(r));
+    for (const ReferenceRow& r : rows) {
+        all.push_back(compareRow(r));
+        const MethodComparison m = compareMethod(r);
+        if (!m.valid) {
+            std::cerr << "accuracy: the P.368 method rejects a reference path (" << r.frequencyMHz
+                      << " MHz, " << r.distanceKm << " km)\n";
+            return 1;
+        }
+        methods.push_back(m);
+    }
 
     std::ostringstream section;
     section << "Each cell: median |ΔE| / 90th percentile |ΔE| / mean ΔE, in dB, and the count of "
-               "paths (and how many of them the model flags); ΔE is this model's field strength "
-               "minus the reference's, so a positive "
-               "mean means the model predicts a stronger signal. Distances are counted in "
-               "this model's radio horizons (80 / ∛F km). *flagged*: paths on which the model "
-               "shows its overflow warning, in all. "
+               "paths; ΔE is the classic model's field strength minus the reference's, so a "
+               "positive mean means the model predicts a stronger signal. Distances are counted in "
+               "the model's radio horizons (80 / ∛F km). The statistics leave out the paths on "
+               "which the model shows its overflow warning (its results then are declared invalid "
+               "on screen): these are counted apart, *flagged*. "
             << rows.size() << " reference paths, 1 kW from a short vertical, both antennas at "
             << "ground level.\n\n"
-            << table(all) << "\n"
-            << advice(all) << "\n"
-            << "![Field strength against distance, this model and ITU-R P.368]"
-               "(docs/accuracy.svg)\n";
+            << modelTable(all) << "\n"
+            << modelAdvice(all) << "\n"
+            << methodSummary(methods) << "\n"
+            << methodTable(methods) << "\n"
+            << "![Field strength against distance: the classic model, the P.368 method and the "
+               "ITU-R P.368 reference](docs/accuracy.svg)\n";
     std::cout << section.str();
     if (!report.empty() &&
         !writeFile(report, "# Accuracy against ITU-R P.368\n\n" + section.str())) {
         std::cerr << "accuracy: cannot write " << report << "\n";
         return 1;
     }
-    if (!svgPath.empty() && !writeFile(svgPath, svg(all))) {
-        std::cerr << "accuracy: cannot write " << svgPath << "\n";
+    std::string svgError;
+    if (!svgPath.empty() &&
+        !svgplot::writeFileAtomically(svgPath, drawPlot(plotPanels(all)), svgError)) {
+        std::cerr << "accuracy: " << svgError << "\n";
         return 1;
     }
     if (!readme.empty() && !updateReadme(readme, section.str())) {

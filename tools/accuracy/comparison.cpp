@@ -1,81 +1,16 @@
-// The comparison with the reference method.
+// The comparisons with the reference method: the classic model's and the
+// P.368 method's.
 #include "accuracy/comparison.h"
 
 #include "model/propagation.h"
 #include "model/state.h"
+#include "p368/p368.h"
+#include "p368/parameters.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace pathcalc::accuracy {
-
-namespace {
-
-std::string trim(const std::string& s) {
-    const auto b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos) return "";
-    return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
-}
-
-std::vector<std::string> split(const std::string& line) {
-    std::vector<std::string> cells;
-    std::stringstream in(line);
-    std::string cell;
-    while (std::getline(in, cell, ',')) cells.push_back(trim(cell));
-    return cells;
-}
-
-}  // namespace
-
-bool loadReference(const std::string& path, std::vector<ReferenceRow>& rows, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read the reference file " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    std::string line;
-    if (!std::getline(in, line)) {
-        error = "the reference file " + path + " is empty";
-        return false;
-    }
-    const std::vector<std::string> header = split(line);
-    const auto column = [&](const char* name) {
-        const auto it = std::find(header.begin(), header.end(), name);
-        return it == header.end() ? -1 : static_cast<int>(it - header.begin());
-    };
-    const int f = column("f__mhz"), d = column("d__km"), eps = column("epsilon"),
-              sigma = column("sigma"), e = column("E_dBuVm"), pol = column("pol");
-    if (f < 0 || d < 0 || eps < 0 || sigma < 0 || e < 0) {
-        error = "the reference file " + path +
-                " lacks one of the columns "
-                "f__mhz, d__km, epsilon, sigma, E_dBuVm";
-        return false;
-    }
-    int lineNumber = 1;
-    while (std::getline(in, line)) {
-        ++lineNumber;
-        if (trim(line).empty()) continue;
-        const std::vector<std::string> cells = split(line);
-        try {
-            if (pol >= 0 && std::stoi(cells.at(pol)) != 1) continue;  // vertical only
-            ReferenceRow r;
-            r.frequencyMHz = std::stod(cells.at(f));
-            r.distanceKm = std::stod(cells.at(d));
-            r.permittivity = std::stod(cells.at(eps));
-            r.conductivity = std::stod(cells.at(sigma));
-            r.fieldDbuVm = std::stod(cells.at(e));
-            rows.push_back(r);
-        } catch (const std::exception&) {
-            error = path + ", line " + std::to_string(lineNumber) + ": not a row of numbers";
-            return false;
-        }
-    }
-    return true;
-}
 
 const char* bandName(Band b) {
     switch (b) {
@@ -105,32 +40,67 @@ Comparison compareRow(const ReferenceRow& row) {
     c.modelDbuVm = 20 * std::log10(CS.FS);
     c.horizonKm = CS.DRH;
     c.flagged = CS.FLAG == 'B';
-    const double ratio = row.distanceKm / CS.DRH;
-    c.band = row.distanceKm <= CS.DRH ? Band::Inside
-             : ratio <= 2             ? Band::OneToTwo
-             : ratio <= 5             ? Band::TwoToFive
-                                      : Band::BeyondFive;
+    c.band = bandOf(row.distanceKm, CS.DRH);
     return c;
 }
 
-Stats summarize(const std::vector<Comparison>& items) {
+Band bandOf(double distanceKm, double horizonKm) {
+    const double ratio = distanceKm / horizonKm;
+    return distanceKm <= horizonKm ? Band::Inside
+           : ratio <= 2            ? Band::OneToTwo
+           : ratio <= 5            ? Band::TwoToFive
+                                   : Band::BeyondFive;
+}
+
+Stats summarizeDifferences(const std::vector<double>& differences) {
     Stats s;
-    s.count = static_cast<int>(items.size());
-    if (items.empty()) return s;
+    s.count = static_cast<int>(differences.size());
+    if (differences.empty()) return s;
     std::vector<double> magnitudes;
     double sum = 0;
-    for (const Comparison& c : items) {
-        magnitudes.push_back(std::fabs(c.delta()));
-        sum += c.delta();
-        s.flagged += c.flagged;
+    for (const double d : differences) {
+        magnitudes.push_back(std::fabs(d));
+        sum += d;
     }
     std::sort(magnitudes.begin(), magnitudes.end());
     const std::size_t n = magnitudes.size();
     s.medianAbs = n % 2 ? magnitudes[n / 2] : (magnitudes[n / 2 - 1] + magnitudes[n / 2]) / 2;
     const auto rank = static_cast<std::size_t>(std::ceil(0.9 * static_cast<double>(n)));
     s.p90Abs = magnitudes[std::max<std::size_t>(rank, 1) - 1];
+    s.maxAbs = magnitudes.back();
     s.meanSigned = sum / static_cast<double>(n);
     return s;
+}
+
+Stats summarize(const std::vector<Comparison>& items) {
+    std::vector<double> differences;
+    int flagged = 0;
+    for (const Comparison& c : items) {
+        differences.push_back(c.delta());
+        flagged += c.flagged;
+    }
+    Stats s = summarizeDifferences(differences);
+    s.flagged = flagged;
+    return s;
+}
+
+MethodComparison compareMethod(const ReferenceRow& row) {
+    p368::Path path;
+    path.frequencyMHz = row.frequencyMHz;
+    path.distanceKm = row.distanceKm;
+    path.txHeightM = row.txHeightM;
+    path.rxHeightM = row.rxHeightM;
+    path.epsilon = row.permittivity;
+    path.sigma = row.conductivity;
+    path.ns = row.ns;
+    path.powerW = row.powerW;
+    const p368::Prediction p = p368::predict(path);
+    MethodComparison c;
+    c.ref = row;
+    c.valid = p.error.empty();
+    c.methodDbuVm = p.result.fieldDbuVm;
+    c.band = bandOf(row.distanceKm, p368::switchingDistanceKm(row.frequencyMHz));
+    return c;
 }
 
 }  // namespace pathcalc::accuracy

@@ -1,23 +1,14 @@
-// This model's field strength against reference predictions of the ITU-R
-// P.368 smooth-earth ground-wave method: reading the reference table,
-// computing the model for each row, and the statistics of the differences.
+// The field strength of this calculator's classic model, and of its own
+// implementation of the ITU-R P.368 method, against the reference
+// predictions of that method: each computed for every row of the reference
+// table, and the statistics of the differences.
 #pragma once
 
-#include <string>
+#include "accuracy/reference.h"
+
 #include <vector>
 
 namespace pathcalc::accuracy {
-
-struct ReferenceRow {
-    double frequencyMHz = 0;
-    double distanceKm = 0;
-    double permittivity = 0;
-    double conductivity = 0;  // S/m
-    double fieldDbuVm = 0;    // reference field strength, dB(uV/m)
-};
-
-// Reads the reference table; on failure returns false with a message.
-bool loadReference(const std::string& path, std::vector<ReferenceRow>& rows, std::string& error);
 
 // Where a path ends relative to this model's radio horizon.
 enum class Band { Inside, OneToTwo, TwoToFive, BeyondFive };
@@ -43,8 +34,29 @@ struct Stats {
     double p90Abs = 0;      // 90th percentile of |model - reference| (nearest rank)
     double meanSigned = 0;  // mean of model - reference
     int flagged = 0;
+    double maxAbs = 0;  // largest |model - reference|
 };
 
 Stats summarize(const std::vector<Comparison>& items);
+
+// The same statistics of differences given as such (flagged stays 0).
+Stats summarizeDifferences(const std::vector<double>& differences);
+
+// The band of a path of the given length, in radio horizons of horizonKm.
+Band bandOf(double distanceKm, double horizonKm);
+
+// The P.368 method (pathcalc_p368) for one reference path, at its own
+// heights, power and refractivity. The bands are counted in the same
+// horizons, 80 / cbrt(F) km, which are also the method's switching
+// distance: inside the horizon is where it uses the flat-earth solution.
+struct MethodComparison {
+    ReferenceRow ref;
+    double methodDbuVm = 0;
+    bool valid = false;  // the method accepted the inputs
+    Band band = Band::Inside;
+    double delta() const { return methodDbuVm - ref.fieldDbuVm; }
+};
+
+MethodComparison compareMethod(const ReferenceRow& row);
 
 }  // namespace pathcalc::accuracy

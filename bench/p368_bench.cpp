@@ -1,0 +1,100 @@
+// Time and heap allocations of the ITU-R P.368 method over the whole
+// reference set, one pass through its paths an iteration. The figures to
+// read: time_per_path (of all paths, or of those below the switching
+// distance, or of those at and beyond it) and allocations_per_path, which
+// should be 0.
+#include "accuracy/reference.h"
+#include "p368/p368.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::atomic<long long> allocations{0};
+bool counting = false;
+
+}  // namespace
+
+// The replacement operators pair malloc with free on purpose; the compiler
+// cannot see that they replace the standard ones.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    if (counting) ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using pathcalc::p368::Method;
+using pathcalc::p368::Path;
+
+enum Selection { allPaths, flatEarthPaths, residuePaths };
+
+// The reference paths as inputs of the method, read once.
+std::vector<Path> referencePaths(Selection which, std::string& error) {
+    std::vector<pathcalc::accuracy::ReferenceRow> rows;
+    std::vector<Path> paths;
+    if (!pathcalc::accuracy::loadReference(PATHCALC_REFERENCE_CSV, rows, error)) return paths;
+    for (const auto& r : rows) {
+        Path p;
+        p.frequencyMHz = r.frequencyMHz;
+        p.distanceKm = r.distanceKm;
+        p.txHeightM = r.txHeightM;
+        p.rxHeightM = r.rxHeightM;
+        p.epsilon = r.permittivity;
+        p.sigma = r.conductivity;
+        p.ns = r.ns;
+        p.powerW = r.powerW;
+        const Method m = pathcalc::p368::predict(p).result.method;
+        if (which == allPaths || (which == flatEarthPaths) == (m == Method::flatEarth))
+            paths.push_back(p);
+    }
+    return paths;
+}
+
+void BM_ReferenceSet(benchmark::State& state, Selection which) {
+    std::string error;
+    const std::vector<Path> paths = referencePaths(which, error);
+    if (paths.empty()) {
+        state.SkipWithError(("no reference paths: " + error).c_str());
+        return;
+    }
+    long long done = 0;
+    allocations = 0;
+    counting = true;
+    for (auto _ : state) {
+        for (const Path& p : paths) {
+            const pathcalc::p368::Prediction r = pathcalc::p368::predict(p);
+            benchmark::DoNotOptimize(r.result.fieldDbuVm);
+        }
+        done += static_cast<long long>(paths.size());
+    }
+    counting = false;
+    const auto n = static_cast<double>(done);
+    state.counters["time_per_path"] =
+        benchmark::Counter(n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocations_per_path"] =
+        benchmark::Counter(static_cast<double>(allocations) / n);
+    state.counters["paths"] = benchmark::Counter(static_cast<double>(paths.size()));
+    state.SetItemsProcessed(done);
+}
+BENCHMARK_CAPTURE(BM_ReferenceSet, all, allPaths)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReferenceSet, flatEarth, flatEarthPaths)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReferenceSet, residueSeries, residuePaths)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,97 @@
+// Time and heap allocations per row of the path table: distances from 1 to
+// 10,000 km at 1.8 MHz over average ground, written into an output that
+// discards them. The figures to read are ns_per_row (printed with an "s"
+// after the figure in nanoseconds), which stays the same from 10,000 to
+// 100,000 rows as the work grows linearly, and allocations_per_row, which
+// should be 0: a row allocates nothing beyond the writer's one buffer.
+// Arguments: the models (0 both, 1 classic, 2 P.368), the format (0 CSV,
+// 1 text) and the number of rows.
+#include "table/distances.h"
+#include "table/rows.h"
+#include "table/table.h"
+#include "table/writers.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+namespace {
+
+std::atomic<long long> allocations{0};
+bool counting = false;
+
+}  // namespace
+
+// The replacement operators pair malloc with free on purpose; the compiler
+// cannot see that they replace the standard ones.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    if (counting) ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace pathcalc::table;
+
+class Discard final : public Output {
+public:
+    bool write(std::string_view bytes) override {
+        written += static_cast<long long>(bytes.size());
+        return true;
+    }
+    long long written = 0;
+};
+
+void BM_Table(benchmark::State& state) {
+    const Models models[] = {Models::both, Models::classic, Models::p368};
+    TableInputs in;
+    in.frequencyMHz = 1.8;
+    in.terrain = 7;
+    in.models = models[state.range(0)];
+    const Format format = state.range(1) == 0 ? Format::csv : Format::text;
+    DistanceList distances;
+    std::string error;
+    if (!distances.parse("1:10000:" + std::to_string(state.range(2)), error))
+        state.SkipWithError(error.c_str());
+    long long rows = 0, bytes = 0;
+    allocations = 0;
+    for (auto _ : state) {
+        Discard out;
+        TableWriter writer(format, in.models, out);
+        counting = true;
+        const bool ok = writeTable(in, distances, writer, nullptr);
+        counting = false;
+        if (!ok) state.SkipWithError("the output failed");
+        rows += distances.size();
+        bytes += out.written;
+    }
+    state.counters["ns_per_row"] =
+        benchmark::Counter(static_cast<double>(rows) * 1e-9,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocations_per_row"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(rows));
+    state.counters["bytes_per_row"] =
+        benchmark::Counter(static_cast<double>(bytes) / static_cast<double>(rows));
+    state.SetItemsProcessed(rows);
+}
+BENCHMARK(BM_Table)
+    ->ArgsProduct({{0, 1, 2}, {0}, {100000}})
+    ->Args({0, 1, 100000})
+    ->Args({0, 0, 10000})
+    ->ArgNames({"models", "text", "rows"})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,55 @@
+// The flat-earth solution. Over a plane, Norton's form of Sommerfeld's
+// solution sums the direct wave, the wave reflected with the plane-wave
+// reflection coefficient R = (sin psi - delta) / (sin psi + delta), and the
+// surface wave (1 - R) F(w) of the reflected path, F Norton's attenuation
+// function of the numerical distance w = -i k R2 (sin psi + delta)^2 / 2.
+// Over the curved earth, the attenuation function at ground level is an
+// asymptotic series in x^(3/2) (x = m d / a): expanding w'(t)/w(t) =
+// sqrt t - 1/(4t) - 5/(32 t^(5/2)) + ... in the Fock integral
+// W = C sqrt(x) int e^(-ixt) / (w'(t)/w(t) - q) dt and integrating term by
+// term with t = u^2 turns every term into Faddeeva integrals; the first two
+// beyond the flat-earth F(p), p = i x q^2, are
+//   (sqrt(p)/q)^3 C1(p) / 4 + (sqrt(p)/q)^6 C2(p) / 24
+// (attenuation.h). Above the ground, they are carried up by the first-order
+// height gain (1 - q y1)(1 - q y2), the factor that f_s(y) = w(t_s - y) /
+// w(t_s) = 1 - q y + O(y^2) gives every term of the residue series alike,
+// and added to Norton's sum. Within the valid heights this joins the
+// residue series at the switching distance to within 0.1 dB.
+#include "p368/flatearth.h"
+
+#include "p368/attenuation.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace pathcalc::p368 {
+
+double flatEarthLogMagnitude(const PathParameters& p) {
+    // The ground-level numerical distance -i k d delta^2 / 2 = i x q^2, and
+    // sqrt(p0) / q = e^(i pi/4) sqrt(x) (the principal root, as arg q lies
+    // between -3 pi/4 and -pi/4): formed so, it survives a q too small for
+    // its square.
+    const Complex r = std::polar(std::sqrt(p.x), std::numbers::pi / 4), r3 = r * r * r;
+    const Complex root0 = p.q * r, p0 = root0 * root0;
+    const Complex f0 = nortonAttenuation(p0);
+    const Complex curvature =
+        r3 * firstCurvatureShape(p0, f0) / 4.0 + r3 * r3 * secondCurvatureShape(p0, f0) / 24.0;
+
+    // Norton's sum relative to the ground wave over a perfect conductor,
+    // 2 e^(-ikd) / d; the path excesses R - d without cancellation.
+    const double sum = p.h1 + p.h2, difference = p.h1 - p.h2;
+    const double r1 = std::hypot(p.d, difference), r2 = std::hypot(p.d, sum);
+    const double excess1 = difference * difference / (r1 + p.d), excess2 = sum * sum / (r2 + p.d);
+    const double sinPsi = sum / r2;
+    const Complex reflection = (sinPsi - p.delta) / (sinPsi + p.delta);
+    const Complex w = Complex(0, -p.k * r2 / 2) * (sinPsi + p.delta) * (sinPsi + p.delta);
+    const Complex f = sum > 0 ? nortonAttenuation(w) : f0;
+    const Complex direct = p.d / r1 * std::exp(Complex(0, -p.k * excess1));
+    const Complex image = p.d / r2 * std::exp(Complex(0, -p.k * excess2));
+    const Complex norton = 0.5 * (direct + (reflection + (1.0 - reflection) * f) * image);
+
+    const Complex heightGain = (1.0 - p.q * p.y1) * (1.0 - p.q * p.y2);
+    return std::log(std::abs(norton + curvature * heightGain));
+}
+
+}  // namespace pathcalc::p368

@@ -1,0 +1,113 @@
+// The field-strength picture of a table, drawn with the SVG plotter.
+#include "table/fieldplot.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace pathcalc::table {
+
+namespace {
+
+constexpr const char* classicColour = "#1f77b4";
+constexpr const char* p368Colour = "#d62728";
+constexpr const char* flaggedColour = "#ff7f0e";
+
+std::string shortest(double v) {
+    char digits[64];
+    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+    return std::string(digits, end);
+}
+
+// Up to four significant digits, for figures computed from the inputs.
+std::string rounded(double v) {
+    char digits[64];
+    const auto end =
+        std::to_chars(digits, digits + sizeof digits, v, std::chars_format::general, 4).ptr;
+    return std::string(digits, end);
+}
+
+std::vector<svgplot::Point> sorted(std::vector<svgplot::Point> points) {
+    std::stable_sort(points.begin(), points.end(),
+                     [](const svgplot::Point& a, const svgplot::Point& b) { return a.x < b.x; });
+    return points;
+}
+
+}  // namespace
+
+std::vector<std::string> describeInputs(const TableInputs& in) {
+    std::string s = shortest(in.frequencyMHz) + " MHz, ";
+    const GroundConstants g = groundOf(in);
+    if (in.terrain != 0) s += "terrain " + std::to_string(in.terrain) + " (";
+    s += "σ " + rounded(g.sigma) + " S/m, εr " + rounded(g.k);
+    if (in.terrain != 0) s += ")";
+    s += ", power " + shortest(in.powerW) + " W, efficiency Tx " + shortest(in.txEfficiency) +
+         " %, Rx " + shortest(in.rxEfficiency) + " %";
+    std::vector<std::string> lines{s};
+    if (in.models != Models::classic) {
+        lines.push_back(
+            "P.368: radiated power " + shortest(in.powerW * in.txEfficiency / 100) +
+            " W, antenna heights Tx " + shortest(in.txHeightM) + " m, Rx " +
+            shortest(in.rxHeightM) + " m, " +
+            (in.polarization == p368::Polarization::vertical ? "vertical" : "horizontal") +
+            " polarization, Ns " + shortest(in.ns) + " N-units");
+    }
+    return lines;
+}
+
+FieldPlot::FieldPlot(const TableInputs& inputs, long long rows) : inputs_(inputs) {
+    const auto n = static_cast<std::size_t>(std::max(rows, 0LL));
+    if (inputs.models != Models::p368) classic_.reserve(n);
+    if (inputs.models != Models::classic) p368_.reserve(n);
+}
+
+void FieldPlot::add(const Row& row) {
+    if (row.hasClassic) {
+        classic_.push_back({row.distanceKm, row.classic.fieldDbuVm});
+        if (row.classic.overflow) flagged_.push_back({row.distanceKm, row.classic.fieldDbuVm});
+    }
+    if (row.hasP368) p368_.push_back({row.distanceKm, row.p368.fieldDbuVm});
+}
+
+std::string FieldPlot::svg() const {
+    svgplot::Figure f;
+    f.title = {"Ground-wave field strength against distance"};
+    for (std::string& line : describeInputs(inputs_)) f.title.push_back(std::move(line));
+    f.panelWidth = 640;
+    f.panelHeight = 380;
+    svgplot::Panel p;
+    p.xLabel = "distance, km";
+    p.yLabel = "field strength, dB(µV/m)";
+    p.yAutoSpan = 250;  // enough for the fall beyond the horizon, not for the overflowed tail
+    if (inputs_.models != Models::p368) {
+        svgplot::Series s;
+        s.points = sorted(classic_);
+        s.colour = classicColour;
+        s.marker = s.points.size() == 1 ? svgplot::Marker::circle : svgplot::Marker::none;
+        p.series.push_back(std::move(s));
+        f.legend.push_back({"classic model", classicColour, true, "", svgplot::Marker::none});
+    }
+    if (inputs_.models != Models::classic) {
+        svgplot::Series s;
+        s.points = sorted(p368_);
+        s.colour = p368Colour;
+        s.dashes = svgplot::dashed;
+        s.marker = s.points.size() == 1 ? svgplot::Marker::circle : svgplot::Marker::none;
+        p.series.push_back(std::move(s));
+        f.legend.push_back(
+            {"ITU-R P.368", p368Colour, true, svgplot::dashed, svgplot::Marker::none});
+    }
+    if (!flagged_.empty()) {
+        svgplot::Series s;
+        s.points = flagged_;
+        s.colour = flaggedColour;
+        s.line = false;
+        s.marker = svgplot::Marker::cross;
+        p.series.push_back(std::move(s));
+        f.legend.push_back({"classic model flagged: numerical overflow, results invalid",
+                            flaggedColour, false, "", svgplot::Marker::cross});
+    }
+    f.panels.push_back(std::move(p));
+    return svgplot::render(f);
+}
+
+}  // namespace pathcalc::table

@@ -1,0 +1,28 @@
+// The table's picture: field strength against distance for the models asked
+// for, the classic model's flagged points marked, the inputs in the title.
+#pragma once
+
+#include "table/rows.h"
+#include "table/svgplot.h"
+
+#include <string>
+
+namespace pathcalc::table {
+
+class FieldPlot {
+public:
+    // `rows`: how many rows will be added, so that room is made once.
+    FieldPlot(const TableInputs& inputs, long long rows);
+    void add(const Row& row);
+    std::string svg() const;
+
+private:
+    TableInputs inputs_;
+    std::vector<svgplot::Point> classic_, flagged_, p368_;
+};
+
+// The inputs in words, for a title: a line with the frequency, ground, power
+// and efficiencies, and one with the P.368 inputs when that method is asked for.
+std::vector<std::string> describeInputs(const TableInputs& inputs);
+
+}  // namespace pathcalc::table

@@ -1,0 +1,75 @@
+// The rows of a table: for one distance, the classic model's results as the
+// calculator shows them and the ITU-R P.368 method's, each only where the
+// distance and frequency lie inside that model's range.
+#pragma once
+
+#include "model/state.h"
+#include "p368/p368.h"
+
+namespace pathcalc::table {
+
+enum class Models { classic, p368, both };
+
+// The ranges of the P.368 method's inputs (p368/p368.h).
+inline constexpr InputRange p368FrequencyMHz{0.01, 30};
+inline constexpr InputRange p368DistanceKm{0.001, 10000};
+inline constexpr InputRange p368HeightM{0, 50};
+inline constexpr InputRange p368NsUnits{250, 400};
+inline constexpr double p368LowestEpsilon = 1;
+
+struct TableInputs {
+    double frequencyMHz = 0;
+    int terrain = 7;     // 1..terrainCount; 0 when sigma and epsilon give the ground
+    double sigma = 0;    // S/m, conductivity, when terrain is 0
+    double epsilon = 0;  // relative permittivity, when terrain is 0
+    double powerW = 1000;
+    double txEfficiency = 100;  // %
+    double rxEfficiency = 100;  // %
+    double txHeightM = 0;       // P.368 only
+    double rxHeightM = 0;       // P.368 only
+    p368::Polarization polarization = p368::Polarization::vertical;
+    double ns = 315;  // N-units, P.368 only
+    Models models = Models::both;
+};
+
+// The ground as both models see it: the classic model's resistivity R
+// (ohm-metres) and permittivity K; P.368 takes the conductivity sigma = 1 / R
+// (S/m) and epsilon = K.
+struct GroundConstants {
+    double r = 0, k = 0, sigma = 0;
+};
+GroundConstants groundOf(const TableInputs& in);
+
+struct ClassicCells {
+    double fieldDbuVm = 0;   // 20 log10 of FS
+    double totalLossDb = 0;  // TOTDB
+    double sMeter = 0;       // S-units; above S9, 9 + (dB over S9) / 6
+    double overS9Db = 0;     // DB when aboveS9
+    bool aboveS9 = false;
+    bool overflow = false;  // FLAG 'B': a limit of the computation applied
+    double rxPowerDbm = 0;  // PIN in dBm
+};
+
+struct Row {
+    double distanceKm = 0;
+    bool hasClassic = false;
+    ClassicCells classic;
+    bool hasP368 = false;
+    p368::Result p368;  // the received power includes the receiving efficiency
+};
+
+// Whether a model was asked for and covers the distance at the frequency.
+bool classicCovers(const TableInputs& in, double km);
+bool p368Covers(const TableInputs& in, double km);
+
+// One row. The classic cells come from COMPUTE on CS.
+Row computeRow(const TableInputs& in, double km);
+
+// The path P.368 is given for a row: the inputs with the radiated power.
+p368::Path p368PathOf(const TableInputs& in, double km);
+
+// The method's own word on the inputs other than the distance: empty when
+// it takes them, else the input it refuses with its range.
+std::string_view p368Refusal(const TableInputs& in);
+
+}  // namespace pathcalc::table

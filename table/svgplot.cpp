@@ -1,0 +1,314 @@
+// The SVG plotter and the file it is written to.
+#include "table/svgplot.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include <cerrno>
+#include <cstring>
+
+namespace pathcalc::svgplot {
+
+namespace {
+
+constexpr double leftMargin = 72, rightMargin = 30, gapBetween = 86, titleLine = 18,
+                 panelTitle = 24, belowPanel = 58, legendLine = 20, charWidth = 6.6;
+
+// Appends numbers and text to the picture; numbers with a full stop.
+class Svg {
+public:
+    Svg& operator<<(std::string_view s) {
+        text_ += s;
+        return *this;
+    }
+    Svg& operator<<(char c) {
+        text_ += c;
+        return *this;
+    }
+    Svg& operator<<(double v) {
+        char digits[64];
+        if (v == 0 || !std::isfinite(v)) v = 0.0;
+        auto end =
+            std::to_chars(digits, digits + sizeof digits, v, std::chars_format::fixed, 1).ptr;
+        // "12.0" is written "12".
+        if (end - digits > 2 && end[-1] == '0' && end[-2] == '.') end -= 2;
+        if (std::string_view(digits, static_cast<std::size_t>(end - digits)) == "-0") {
+            digits[0] = '0';
+            end = digits + 1;
+        }
+        text_.append(digits, end);
+        return *this;
+    }
+    // Text inside an element, with the XML specials escaped.
+    Svg& escaped(std::string_view s) {
+        for (const char c : s) {
+            switch (c) {
+                case '&':
+                    text_ += "&amp;";
+                    break;
+                case '<':
+                    text_ += "&lt;";
+                    break;
+                case '>':
+                    text_ += "&gt;";
+                    break;
+                case '"':
+                    text_ += "&quot;";
+                    break;
+                default:
+                    text_ += c;
+            }
+        }
+        return *this;
+    }
+    std::string take() { return std::move(text_); }
+
+private:
+    std::string text_;
+};
+
+// A tick label: the shortest plain decimal that reads back as the value.
+std::string label(double v) {
+    char digits[400];
+    if (v == 0) v = 0.0;
+    const auto end = std::to_chars(digits, digits + sizeof digits, v, std::chars_format::fixed).ptr;
+    return std::string(digits, end);
+}
+
+// The attribute of a dash pattern; nothing for a solid line.
+std::string dashArray(const std::string& dashes) {
+    return dashes.empty() ? std::string() : " stroke-dasharray=\"" + dashes + "\"";
+}
+
+struct Axes {
+    double x0, y0, w, h;  // the panel's box in the picture
+    double logLow, logHigh, yLow, yHigh, yStep;
+    double X(double x) const { return x0 + w * (std::log10(x) - logLow) / (logHigh - logLow); }
+    double Y(double y) const { return y0 + h * (yHigh - y) / (yHigh - yLow); }
+};
+
+// A step of 1, 2 or 5 times a power of ten giving four to ten ticks.
+double niceStep(double span) {
+    const double raw = span / 6;
+    const double decade = std::pow(10.0, std::floor(std::log10(raw)));
+    for (const double m : {1.0, 2.0, 5.0})
+        if (raw <= m * decade * 1.5) return m * decade;
+    return 10 * decade;
+}
+
+Axes axesFor(const Panel& p, double x0, double y0, double w, double h) {
+    Axes a{x0, y0, w, h, 0, 1, 0, 1, 1};
+    double xMin = HUGE_VAL, xMax = -HUGE_VAL, yMin = HUGE_VAL, yMax = -HUGE_VAL;
+    for (const Series& s : p.series)
+        for (const Point& pt : s.points) {
+            if (!(pt.x > 0) || !std::isfinite(pt.x) || !std::isfinite(pt.y)) continue;
+            xMin = std::min(xMin, pt.x);
+            xMax = std::max(xMax, pt.x);
+            yMin = std::min(yMin, pt.y);
+            yMax = std::max(yMax, pt.y);
+        }
+    if (p.xLow > 0 && p.xLow < p.xHigh) {
+        a.logLow = std::log10(p.xLow);
+        a.logHigh = std::log10(p.xHigh);
+    } else if (xMin <= xMax) {
+        a.logLow = std::floor(std::log10(xMin) + 1e-9);
+        a.logHigh = std::ceil(std::log10(xMax) - 1e-9);
+        if (a.logHigh <= a.logLow) a.logHigh = a.logLow + 1;
+    }
+    if (p.yLow < p.yHigh) {
+        a.yLow = p.yLow;
+        a.yHigh = p.yHigh;
+        a.yStep = p.yStep > 0 ? p.yStep : niceStep(a.yHigh - a.yLow);
+    } else {
+        if (yMin > yMax) yMin = 0, yMax = 100;
+        yMin = std::max(yMin, yMax - p.yAutoSpan);
+        if (yMax - yMin < 10) yMin -= 5, yMax += 5;
+        a.yStep = p.yStep > 0 ? p.yStep : niceStep(yMax - yMin);
+        a.yLow = std::floor(yMin / a.yStep) * a.yStep;
+        a.yHigh = std::ceil(yMax / a.yStep) * a.yStep;
+    }
+    return a;
+}
+
+void marker(Svg& out, Marker m, double cx, double cy, std::string_view colour,
+            std::string_view clip) {
+    if (m == Marker::circle) {
+        out << "<circle" << clip << " cx=\"" << cx << "\" cy=\"" << cy
+            << "\" r=\"3.5\" fill=\"white\" stroke=\"" << colour << "\" stroke-width=\"1.5\"/>\n";
+    } else if (m == Marker::cross) {
+        out << "<path" << clip << " d=\"M" << cx - 4 << ' ' << cy - 4 << "L" << cx + 4 << ' '
+            << cy + 4 << "M" << cx - 4 << ' ' << cy + 4 << "L" << cx + 4 << ' ' << cy - 4
+            << "\" stroke=\"" << colour << "\" stroke-width=\"1.8\"/>\n";
+    }
+}
+
+void drawPanel(Svg& out, const Panel& p, const Axes& a, int index) {
+    const std::string clipId = "panel" + std::to_string(index);
+    const std::string clip = " clip-path=\"url(#" + clipId + ")\"";
+    out << "<clipPath id=\"" << clipId << "\"><rect x=\"" << a.x0 << "\" y=\"" << a.y0
+        << "\" width=\"" << a.w << "\" height=\"" << a.h << "\"/></clipPath>\n";
+    if (!p.title.empty()) {
+        out << "<text x=\"" << a.x0 + a.w / 2 << "\" y=\"" << a.y0 - 10
+            << "\" text-anchor=\"middle\" font-size=\"14\">";
+        out.escaped(p.title) << "</text>\n";
+    }
+    // Decades: grid lines and labels; 2 to 9 times each: short ticks.
+    for (double e = std::ceil(a.logLow - 1e-9); e <= a.logHigh + 1e-9; ++e) {
+        const double x = a.x0 + a.w * (e - a.logLow) / (a.logHigh - a.logLow);
+        out << "<line x1=\"" << x << "\" y1=\"" << a.y0 << "\" x2=\"" << x << "\" y2=\""
+            << a.y0 + a.h << "\" stroke=\"#ddd\"/>\n<line x1=\"" << x << "\" y1=\"" << a.y0 + a.h
+            << "\" x2=\"" << x << "\" y2=\"" << a.y0 + a.h + 6
+            << "\" stroke=\"black\"/>\n<text x=\"" << x << "\" y=\"" << a.y0 + a.h + 19
+            << "\" text-anchor=\"middle\">" << label(std::pow(10.0, e)) << "</text>\n";
+    }
+    for (double e = std::floor(a.logLow); e < a.logHigh; ++e)
+        for (int m = 2; m <= 9; ++m) {
+            const double lg = e + std::log10(m);
+            if (lg < a.logLow - 1e-9 || lg > a.logHigh + 1e-9) continue;
+            const double x = a.x0 + a.w * (lg - a.logLow) / (a.logHigh - a.logLow);
+            out << "<line x1=\"" << x << "\" y1=\"" << a.y0 + a.h << "\" x2=\"" << x << "\" y2=\""
+                << a.y0 + a.h + 3 << "\" stroke=\"black\"/>\n";
+        }
+    // Ticks from the low end up to the high end, none beyond it.
+    const auto steps = static_cast<long long>(std::floor((a.yHigh - a.yLow) / a.yStep + 1e-9));
+    for (long long i = 0; i <= steps; ++i) {
+        const double v = a.yLow + static_cast<double>(i) * a.yStep, y = a.Y(v);
+        out << "<line x1=\"" << a.x0 << "\" y1=\"" << y << "\" x2=\"" << a.x0 + a.w << "\" y2=\""
+            << y << "\" stroke=\"#ddd\"/>\n<line x1=\"" << a.x0 - 6 << "\" y1=\"" << y << "\" x2=\""
+            << a.x0 << "\" y2=\"" << y << "\" stroke=\"black\"/>\n<text x=\"" << a.x0 - 9
+            << "\" y=\"" << y + 4 << "\" text-anchor=\"end\">" << label(v) << "</text>\n";
+    }
+    out << "<rect x=\"" << a.x0 << "\" y=\"" << a.y0 << "\" width=\"" << a.w << "\" height=\""
+        << a.h << "\" fill=\"none\" stroke=\"black\"/>\n";
+    out << "<text x=\"" << a.x0 + a.w / 2 << "\" y=\"" << a.y0 + a.h + 38
+        << "\" text-anchor=\"middle\">";
+    out.escaped(p.xLabel) << "</text>\n";
+    out << "<text transform=\"translate(" << a.x0 - 50 << "," << a.y0 + a.h / 2
+        << ") rotate(-90)\" text-anchor=\"middle\">";
+    out.escaped(p.yLabel) << "</text>\n";
+
+    for (const Vertical& v : p.verticals) {
+        if (!(v.x > 0)) continue;
+        out << "<line" << clip << " x1=\"" << a.X(v.x) << "\" y1=\"" << a.y0 << "\" x2=\""
+            << a.X(v.x) << "\" y2=\"" << a.y0 + a.h << "\" stroke=\"" << v.colour << "\""
+            << dashArray(v.dashes) << "/>\n";
+    }
+    for (const Series& s : p.series) {
+        const auto usable = [](const Point& pt) {
+            return pt.x > 0 && std::isfinite(pt.x) && std::isfinite(pt.y);
+        };
+        if (s.line) {
+            out << "<polyline" << clip << " fill=\"none\" stroke=\"" << s.colour
+                << "\" stroke-width=\"" << s.width << "\"" << dashArray(s.dashes) << " points=\"";
+            for (const Point& pt : s.points)
+                if (usable(pt)) out << a.X(pt.x) << "," << a.Y(pt.y) << " ";
+            out << "\"/>\n";
+        }
+        if (s.marker != Marker::none)
+            for (const Point& pt : s.points)
+                if (usable(pt)) marker(out, s.marker, a.X(pt.x), a.Y(pt.y), s.colour, clip);
+    }
+}
+
+}  // namespace
+
+std::string render(const Figure& f) {
+    const double panels = static_cast<double>(std::max<std::size_t>(f.panels.size(), 1));
+    const double width =
+        leftMargin + panels * f.panelWidth + (panels - 1) * gapBetween + rightMargin;
+    const double top = 14 + titleLine * static_cast<double>(f.title.size()) + panelTitle;
+    // The legend wraps onto as many lines as it needs.
+    struct Placed {
+        double x, y;
+    };
+    std::vector<Placed> placed;
+    double lx = leftMargin, ly = top + f.panelHeight + belowPanel;
+    for (const LegendEntry& e : f.legend) {
+        const double entryWidth = 34 + charWidth * static_cast<double>(e.text.size()) + 24;
+        if (lx > leftMargin && lx + entryWidth > width - rightMargin) {
+            lx = leftMargin;
+            ly += legendLine;
+        }
+        placed.push_back({lx, ly});
+        lx += entryWidth;
+    }
+    const double noteY = f.legend.empty() ? ly : ly + legendLine;
+    const double height = (f.note.empty() ? noteY : noteY + legendLine) + 4;
+
+    Svg out;
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
+        << "\" viewBox=\"0 0 " << width << " " << height
+        << "\" font-family=\"sans-serif\" font-size=\"12\">\n"
+        << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
+    for (std::size_t i = 0; i < f.title.size(); ++i) {
+        out << "<text x=\"" << width / 2 << "\" y=\"" << 20 + titleLine * static_cast<double>(i)
+            << "\" text-anchor=\"middle\" font-size=\"" << (i == 0 ? 15.0 : 12.0) << "\">";
+        out.escaped(f.title[i]) << "</text>\n";
+    }
+    for (std::size_t i = 0; i < f.panels.size(); ++i) {
+        const double x0 = leftMargin + static_cast<double>(i) * (f.panelWidth + gapBetween);
+        drawPanel(out, f.panels[i], axesFor(f.panels[i], x0, top, f.panelWidth, f.panelHeight),
+                  static_cast<int>(i));
+    }
+    for (std::size_t i = 0; i < f.legend.size(); ++i) {
+        const LegendEntry& e = f.legend[i];
+        const double x = placed[i].x, y = placed[i].y;
+        if (e.line)
+            out << "<line x1=\"" << x << "\" y1=\"" << y << "\" x2=\"" << x + 26 << "\" y2=\"" << y
+                << "\" stroke=\"" << e.colour << "\" stroke-width=\"1.8\"" << dashArray(e.dashes)
+                << "/>\n";
+        marker(out, e.marker, x + 13, y, e.colour, "");
+        out << "<text x=\"" << x + 34 << "\" y=\"" << y + 4 << "\">";
+        out.escaped(e.text) << "</text>\n";
+    }
+    if (!f.note.empty()) {
+        out << "<text x=\"" << leftMargin << "\" y=\"" << noteY + 4 << "\">";
+        out.escaped(f.note) << "</text>\n";
+    }
+    out << "</svg>\n";
+    return out.take();
+}
+
+bool writeFileAtomically(const std::string& path, std::string_view text, std::string& error) {
+    // The temporary file lies in the same folder, so that the rename stays
+    // on one file system and replaces the old file in one step.
+    std::string temporary = path + ".XXXXXX";
+    const int fd = mkstemp(temporary.data());
+    if (fd < 0) {
+        error = "cannot create a file beside " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    const char* p = text.data();
+    std::size_t left = text.size();
+    bool ok = true;
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    int saved = errno;
+    // mkstemp makes the file for its owner only; give it the mode a new
+    // file would have.
+    const mode_t mask = umask(0);
+    umask(mask);
+    if (ok && fchmod(fd, 0666 & ~mask) != 0) ok = false, saved = errno;
+    if (::close(fd) != 0 && ok) ok = false, saved = errno;
+    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) ok = false, saved = errno;
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        error = "cannot write " + path + ": " + std::strerror(saved);
+    }
+    return ok;
+}
+
+}  // namespace pathcalc::svgplot

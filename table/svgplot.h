@@ -1,0 +1,78 @@
+// A small SVG plotter for curves of field strength against distance: one or
+// more panels side by side, each with a logarithmic distance axis and a
+// linear axis of decibels, ticks, labels, curves, markers and dashed
+// vertical lines, a title and a legend under the panels. Numbers are written
+// with a full stop whatever the locale.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pathcalc::svgplot {
+
+struct Point {
+    double x = 0, y = 0;
+};
+
+enum class Marker { none, circle, cross };
+
+// Dash patterns of lines, as SVG writes them; an empty one draws solid.
+inline constexpr const char* dashed = "6 3";
+inline constexpr const char* dotted = "1 3";
+
+// A curve (a line through its points in order), markers at its points, or both.
+struct Series {
+    std::vector<Point> points;
+    std::string colour = "black";
+    bool line = true;
+    std::string dashes;  // solid when empty
+    Marker marker = Marker::none;
+    double width = 1.8;
+};
+
+// A vertical line across the whole panel at x, such as a radio horizon.
+struct Vertical {
+    double x = 0;
+    std::string colour = "black";
+    std::string dashes = dashed;
+};
+
+struct Panel {
+    std::string title;
+    std::string xLabel, yLabel;
+    // The axes' ends; when low >= high they are chosen from the points: the
+    // whole decades around them on the logarithmic x axis, round figures
+    // on the y axis (spanning at most yAutoSpan).
+    double xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
+    double yStep = 0;  // between y ticks; 0 chooses one
+    double yAutoSpan = 200;
+    std::vector<Series> series;
+    std::vector<Vertical> verticals;
+};
+
+// One entry of the legend: a sample of line and/or marker, then the text.
+struct LegendEntry {
+    std::string text;
+    std::string colour = "black";
+    bool line = true;
+    std::string dashes;  // solid when empty
+    Marker marker = Marker::none;
+};
+
+struct Figure {
+    std::vector<std::string> title;  // lines above the panels
+    std::vector<Panel> panels;
+    std::vector<LegendEntry> legend;
+    std::string note;  // one line of text after the legend entries
+    double panelWidth = 420, panelHeight = 300;
+};
+
+std::string render(const Figure& figure);
+
+// Writes `text` to a temporary file beside `path` and renames it over
+// `path`, so that a failure leaves no half-written file; on failure returns
+// false with the reason in `error`.
+bool writeFileAtomically(const std::string& path, std::string_view text, std::string& error);
+
+}  // namespace pathcalc::svgplot

@@ -1,0 +1,327 @@
+// The command line of the real binary without a terminal: --help and
+// --version written with error checking, `pathcalc table` with its help,
+// its output, its picture, bad input (one line, status 2, nothing written)
+// and standard output that fails (status 1 and a message) or closes early
+// (a quiet end). The table's classic values are checked against the
+// calculator's own screen for the same path.
+#include "pty/session.h"
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace pathcalc::e2e {
+namespace {
+
+struct Invocation {
+    std::vector<std::string> args;
+    const char* stdoutFile = nullptr;            // standard output into this file, not a pipe
+    bool ignorePipeSignal = false;               // SIGPIPE ignored, as some parents leave it
+    std::size_t readAtMost = std::string::npos;  // close the pipe after this many bytes
+};
+
+struct Result {
+    int status = -1;  // exit status, or -signal
+    std::string out, err;
+};
+
+Result run(const Invocation& r) {
+    int outPipe[2], errPipe[2];
+    Result result;
+    if (pipe(outPipe) != 0 || pipe(errPipe) != 0) return result;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int in = open("/dev/null", O_RDONLY);
+        dup2(in, 0);
+        if (r.stdoutFile) {
+            const int fd = open(r.stdoutFile, O_WRONLY);
+            dup2(fd, 1);
+        } else {
+            dup2(outPipe[1], 1);
+        }
+        dup2(errPipe[1], 2);
+        close(outPipe[0]);
+        close(errPipe[0]);
+        signal(SIGPIPE, r.ignorePipeSignal ? SIG_IGN : SIG_DFL);
+        std::vector<std::string> args = r.args;
+        std::vector<char*> argv{const_cast<char*>(PATHCALC_BINARY)};
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(PATHCALC_BINARY, argv.data());
+        _exit(127);
+    }
+    close(outPipe[1]);
+    close(errPipe[1]);
+    char buf[4096];
+    ssize_t n;
+    while (result.out.size() < r.readAtMost && (n = read(outPipe[0], buf, sizeof buf)) > 0)
+        result.out.append(buf, static_cast<std::size_t>(n));
+    close(outPipe[0]);
+    while ((n = read(errPipe[0], buf, sizeof buf)) > 0)
+        result.err.append(buf, static_cast<std::size_t>(n));
+    close(errPipe[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    return result;
+}
+
+Result run(std::vector<std::string> args) {
+    Invocation r;
+    r.args = std::move(args);
+    return run(r);
+}
+
+bool oneLine(const std::string& s) { return !s.empty() && s.find('\n') == s.size() - 1; }
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> v;
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find('\n', from)) != std::string::npos; from = at + 1)
+        v.push_back(text.substr(from, at - from));
+    return v;
+}
+
+TEST(CommandLine, HelpAndVersionCheckTheirWrites) {
+    for (const char* option : {"--help", "--version"}) {
+        SCOPED_TRACE(option);
+        Invocation r;
+        r.args = {option};
+        r.stdoutFile = "/dev/full";
+        const Result full = run(r);
+        EXPECT_EQ(full.status, 1);
+        EXPECT_TRUE(oneLine(full.err)) << full.err;
+        EXPECT_NE(full.err.find("No space left on device"), std::string::npos) << full.err;
+    }
+    const Result help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("pathcalc table"), std::string::npos) << "the subcommand is listed";
+    for (const std::vector<std::string>& both :
+         {std::vector<std::string>{"--help", "--version"}, {"--version", "--help"}}) {
+        const Result r = run(both);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("only one of --help and --version"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("unknown"), std::string::npos) << r.err;
+    }
+}
+
+TEST(TableCommand, HelpListsEveryOptionWithItsUnitDefaultAndRange) {
+    const Result r = run({"table", "--help"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("Usage: pathcalc table", 0), 0u) << r.out;
+    const struct {
+        const char* option;
+        std::vector<const char*> says;
+    } options[] = {
+        {"--frequency MHZ", {"MHz", "required", "0.001 or more", "0.01 to 30"}},
+        {"--distance LIST", {"km", "A:B:N", "0.1 to 20000", "0.001 to 10000", "1:10000:41"}},
+        {"--terrain N", {"1 to 18", "default 7"}},
+        {"--sigma S", {"S/m", "more than 0"}},
+        {"--epsilon E", {"permittivity", "1 or more"}},
+        {"--power W", {"in W", "0.1 to 1000000", "default 1000"}},
+        {"--tx-efficiency %", {"in %", "0.0001 to 100", "default 100"}},
+        {"--rx-efficiency %", {"in %", "0.0001 to 100", "default 100"}},
+        {"--tx-height M", {"in m", "0 to 50", "default 0"}},
+        {"--rx-height M", {"in m", "0 to 50", "default 0"}},
+        {"--polarization P", {"vertical or horizontal", "default vertical"}},
+        {"--ns N", {"N-units", "250 to 400", "default 315"}},
+        {"--model M", {"classic, p368 or both", "default both"}},
+        {"--format F", {"csv", "text", "default csv"}},
+        {"--svg FILE", {"SVG"}},
+    };
+    for (const auto& o : options) {
+        const std::size_t at = r.out.find(o.option, r.out.find("Options:"));
+        ASSERT_NE(at, std::string::npos) << o.option;
+        // The option's text runs up to the next line that names an option.
+        const std::size_t end = r.out.find("\n  -", at);
+        std::string text = r.out.substr(at, end - at);
+        for (std::size_t nl; (nl = text.find("\n ")) != std::string::npos;)
+            text.replace(nl, text.find_first_not_of(' ', nl + 1) - nl, " ");
+        for (const char* s : o.says)
+            EXPECT_NE(text.find(s), std::string::npos) << o.option << ": " << s << "\n" << text;
+    }
+    for (const std::string& line : lines(r.out)) EXPECT_LE(line.size(), 80u) << line;
+}
+
+TEST(TableCommand, WritesOneRowPerDistance) {
+    const Result csv = run({"table", "--frequency", "1.8", "--distance", "1:1000:31"});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(csv.err, "");
+    EXPECT_EQ(csv.out.rfind("distance_km,classic_field_dBuVm,", 0), 0u);
+    EXPECT_EQ(lines(csv.out).size(), 32u);
+
+    const Result defaults = run({"table", "-f", "1.8"});
+    EXPECT_EQ(lines(defaults.out).size(), 42u) << "1:10000:41 unless told";
+    EXPECT_NE(defaults.out.find("\r\n10000,"), std::string::npos);
+
+    const Result text = run({"table", "-f", "0.136", "-d", "1,10,100", "--format", "text",
+                             "--model", "p368", "--tx-height", "10", "--rx-height", "10"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(lines(text.out).size(), 6u);
+    EXPECT_NE(text.out.find("dB(uV/m)"), std::string::npos);
+    EXPECT_EQ(text.out.find("classic"), std::string::npos);
+}
+
+// The calculator's screen for a path and the table's classic cells agree.
+TEST(TableCommand, ClassicValuesAreThoseTheCalculatorShows) {
+    Session s(PATHCALC_BINARY);
+    ASSERT_TRUE(s.waitForText("E(nter data now)"));
+    s.send("e");
+    ASSERT_TRUE(s.waitForText("Enter ground path length"));
+    s.send("200\r5\r3.6\r100\r10\r1\r");
+    ASSERT_TRUE(s.waitForText("Change data with keys")) << s.screenText();
+    s.settle(50);
+    const std::string loss = s.line(17).substr(36, 9);  // "Overall loss" value
+    const std::string meter = s.line(21).substr(36, 26);
+    const Result t =
+        run({"table", "-f", "3.6", "-d", "200", "-t", "5", "-p", "100", "--tx-efficiency", "10",
+             "--rx-efficiency", "1", "--format", "text", "--model", "classic"});
+    ASSERT_EQ(t.status, 0) << t.err;
+    const std::string row = lines(t.out).back();
+    const std::string trimmed = loss.substr(loss.find_first_not_of(' '));
+    EXPECT_NE(row.find(" " + trimmed + " "), std::string::npos) << "screen: " << loss << "\n"
+                                                                << row;
+    // The panel shows "   S-units" below S9: "      4.6  S-units".
+    const std::string units = meter.substr(meter.find_first_not_of(' '));
+    const std::string reading = units.substr(0, units.find(' '));
+    EXPECT_NE(units.find("S-units"), std::string::npos) << meter;
+    EXPECT_NE(row.find(" S" + reading + " "), std::string::npos) << meter << "\n" << row;
+}
+
+std::vector<std::string> filesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    if (DIR* d = opendir(folder.c_str())) {
+        while (const dirent* e = readdir(d))
+            if (e->d_name[0] != '.') names.emplace_back(e->d_name);
+        closedir(d);
+    }
+    return names;
+}
+
+class TableFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char name[] = "/tmp/pathcalc-e2e-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        folder = name;
+        svg = folder + "/plot.svg";
+    }
+    void TearDown() override {
+        for (const std::string& f : filesIn(folder)) unlink((folder + "/" + f).c_str());
+        rmdir(folder.c_str());
+    }
+    std::string folder, svg;
+};
+
+TEST_F(TableFolder, BadInputIsOneLineStatusTwoAndNothingWritten) {
+    const struct {
+        std::vector<std::string> args;
+        const char* names;  // the option the message names
+    } cases[] = {
+        {{"--bogus"}, "--bogus"},
+        {{"-x", "1"}, "-x"},
+        {{"stray"}, "stray"},
+        {{}, "--frequency"},
+        {{"--frequency"}, "--frequency"},
+        {{"-f", "1,8"}, "--frequency"},
+        {{"-f", "0.0005"}, "--frequency"},
+        {{"-f", "31", "--model", "p368"}, "--frequency"},
+        {{"-d", "0.05", "--model", "classic"}, "--distance"},
+        {{"-d", "15000", "--model", "p368"}, "--distance"},
+        {{"-d", "30000"}, "--distance"},
+        {{"-d", "1:100:1"}, "--distance"},
+        {{"-d", "1:100"}, "--distance"},
+        {{"-t", "0"}, "--terrain"},
+        {{"-t", "19"}, "--terrain"},
+        {{"-t", "7.5"}, "--terrain"},
+        {{"-t", "7", "--sigma", "0.01", "--epsilon", "15"}, "--sigma"},
+        {{"--sigma", "0.01"}, "--epsilon"},
+        {{"--sigma", "0", "--epsilon", "15"}, "--sigma"},
+        {{"--sigma", "0.01", "--epsilon", "0.5"}, "--epsilon"},
+        {{"-p", "0.01"}, "--power"},
+        {{"-p", "2000000"}, "--power"},
+        {{"--tx-efficiency", "101"}, "--tx-efficiency"},
+        {{"--rx-efficiency", "0"}, "--rx-efficiency"},
+        {{"--tx-height", "51"}, "--tx-height"},
+        {{"--rx-height", "-1"}, "--rx-height"},
+        {{"--polarization", "circular"}, "--polarization"},
+        {{"--ns", "200"}, "--ns"},
+        {{"--ns", "320", "--model", "classic"}, "--ns"},
+        {{"--model", "norton"}, "--model"},
+        {{"--format", "json"}, "--format"},
+        {{"--svg", "/no/such/folder/plot.svg"}, "--svg"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"table"};
+        const bool hasFrequency =
+            !c.args.empty() && (c.args[0] == "-f" || c.args[0] == "--frequency");
+        if (!hasFrequency && std::string(c.names) != "--frequency")
+            args.insert(args.end(), {"-f", "1.8"});
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        if (std::string(c.names) != "--svg") args.insert(args.end(), {"--svg", svg});
+        std::string shown;
+        for (const std::string& a : args) shown += a + " ";
+        SCOPED_TRACE(shown);
+        const Result r = run(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_TRUE(oneLine(r.err)) << r.err;
+        EXPECT_EQ(r.err.rfind("pathcalc table: ", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find(c.names), std::string::npos) << r.err;
+        EXPECT_EQ(filesIn(folder), std::vector<std::string>{}) << "no picture";
+    }
+}
+
+TEST_F(TableFolder, DrawsThePictureBesideTheTable) {
+    const Result r = run({"table", "-f", "1.8", "--svg", svg});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(lines(r.out).size(), 42u);
+    EXPECT_EQ(filesIn(folder), std::vector<std::string>{"plot.svg"}) << "no temporary file left";
+    struct stat st {};
+    ASSERT_EQ(stat(svg.c_str(), &st), 0);
+    EXPECT_GT(st.st_size, 1000);
+    EXPECT_EQ(st.st_mode & 0044, 0044u) << "readable like any new file";
+}
+
+TEST_F(TableFolder, FailedOutputIsStatusOneAndAMessage) {
+    Invocation full;
+    full.args = {"table", "-f", "1.8", "-d", "1:1000:10000", "--svg", svg};
+    full.stdoutFile = "/dev/full";
+    const Result r = run(full);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(oneLine(r.err)) << r.err;
+    EXPECT_NE(r.err.find("No space left on device"), std::string::npos) << r.err;
+    EXPECT_EQ(filesIn(folder), std::vector<std::string>{}) << "no picture of a failed table";
+
+    // A reader that goes away, with SIGPIPE ignored: the write fails, and says so.
+    Invocation closed;
+    closed.args = {"table", "-f", "1.8", "-d", "1:1000:100000"};
+    closed.ignorePipeSignal = true;
+    closed.readAtMost = 1;
+    const Result c = run(closed);
+    EXPECT_EQ(c.status, 1);
+    EXPECT_NE(c.err.find("Broken pipe"), std::string::npos) << c.err;
+}
+
+TEST(TableCommand, EndsQuietlyWhenTheReaderHasEnough) {
+    // As `pathcalc table ... | head -3`: the signal of the closed pipe ends it, silently.
+    Invocation head;
+    head.args = {"table", "-f", "1.8", "-d", "1:1000:100000"};
+    head.readAtMost = 100;
+    const Result r = run(head);
+    EXPECT_EQ(r.status, -SIGPIPE);
+    EXPECT_EQ(r.err, "");
+}
+
+}  // namespace
+}  // namespace pathcalc::e2e

@@ -1,0 +1,91 @@
+// Fuzzes the ITU-R P.368 method. The first byte chooses how the rest is
+// read: as raw doubles for every input (anything, NaN and infinities
+// included, and a polarization that may be none), when the prediction must
+// either name an input out of range or give finite results; or as fractions of each input's valid
+// range, when it must give finite results and no error. A hang shows as a timeout.
+#include "p368/p368.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+class Reader {
+public:
+    Reader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    std::uint64_t bits() {
+        std::uint64_t v = 0;
+        const std::size_t n = size_ < sizeof v ? size_ : sizeof v;
+        std::memcpy(&v, data_, n);
+        data_ += n;
+        size_ -= n;
+        return v;
+    }
+    double raw() {
+        const std::uint64_t b = bits();
+        double v;
+        std::memcpy(&v, &b, sizeof v);
+        return v;
+    }
+    // A fraction from 0 to 1, both ends included.
+    double fraction() {
+        return static_cast<double>(bits() >> 11) / static_cast<double>((1ULL << 53) - 1);
+    }
+    double uniform(double lo, double hi) { return lo + (hi - lo) * fraction(); }
+    double logUniform(double lo, double hi) {
+        const double f = fraction();
+        if (f == 0) return lo;
+        if (f == 1) return hi;
+        return std::exp(std::log(lo) + f * (std::log(hi) - std::log(lo)));
+    }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+};
+
+bool finite(const pathcalc::p368::Result& r) {
+    return std::isfinite(r.fieldDbuVm) && std::isfinite(r.basicLossDb) &&
+           std::isfinite(r.rxPowerDbm);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const bool raw = (data[0] & 1) != 0;
+    Reader in(data + 1, size - 1);
+    pathcalc::p368::Path p;
+    if (raw) {
+        p.frequencyMHz = in.raw();
+        p.distanceKm = in.raw();
+        p.txHeightM = in.raw();
+        p.rxHeightM = in.raw();
+        p.epsilon = in.raw();
+        p.sigma = in.raw();
+        p.ns = in.raw();
+        p.powerW = in.raw();
+    } else {
+        p.frequencyMHz = in.logUniform(0.01, 30);
+        p.distanceKm = in.logUniform(0.001, 10000);
+        p.txHeightM = in.uniform(0, 50);
+        p.rxHeightM = in.uniform(0, 50);
+        // Permittivity and conductivity have no upper bound: the whole
+        // double range.
+        p.epsilon = in.logUniform(1, std::numeric_limits<double>::max());
+        p.sigma = in.logUniform(std::numeric_limits<double>::denorm_min(),
+                                std::numeric_limits<double>::max());
+        p.ns = in.uniform(250, 400);
+        p.powerW = in.logUniform(1e-6, 1e9);
+    }
+    // Raw, the polarization may also be no valid one (2 or 3).
+    const int pol = raw ? (data[0] >> 1) & 3 : (data[0] >> 1) & 1;
+    p.polarization = static_cast<pathcalc::p368::Polarization>(pol);
+    const pathcalc::p368::Prediction r = pathcalc::p368::predict(p);
+    if (!raw && !r.error.empty()) std::abort();
+    if (r.error.empty() && !finite(r.result)) std::abort();
+    return 0;
+}

@@ -1,0 +1,282 @@
+// The Arb oracle. Every value is computed with enough working precision
+// that its ball is far narrower than a double's last digit; the closed forms
+// of the curvature shapes cancel like p^(3/2) and p^3 near p = 0, which the
+// working precision (up to 1024 bits) absorbs.
+#include "oracle.h"
+
+#include <acb_hypgeom.h>
+#include <arb_hypgeom.h>
+
+#include <cmath>
+
+namespace pathcalc::p368::oracle {
+
+namespace {
+
+constexpr long precision = 256;
+
+// acb_t as a scoped value.
+class Ball {
+public:
+    Ball() { acb_init(v_); }
+    explicit Ball(Complex z) : Ball() { acb_set_d_d(v_, z.real(), z.imag()); }
+    Ball(const Ball&) = delete;
+    Ball& operator=(const Ball&) = delete;
+    ~Ball() { acb_clear(v_); }
+    acb_ptr get() { return v_; }
+    Complex value() const {
+        return {arf_get_d(arb_midref(acb_realref(v_)), ARF_RND_NEAR),
+                arf_get_d(arb_midref(acb_imagref(v_)), ARF_RND_NEAR)};
+    }
+
+private:
+    acb_t v_;
+};
+
+// e^(-scale) as a ball.
+void scaleFactor(acb_t out, double scale, long prec) {
+    acb_set_d(out, -scale);
+    acb_exp(out, out, prec);
+}
+
+}  // namespace
+
+Airy airy(Complex z, double scale) {
+    Ball arg(z), ai, aip, factor;
+    acb_hypgeom_airy(ai.get(), aip.get(), nullptr, nullptr, arg.get(), precision);
+    scaleFactor(factor.get(), scale, precision);
+    acb_mul(ai.get(), ai.get(), factor.get(), precision);
+    acb_mul(aip.get(), aip.get(), factor.get(), precision);
+    return {ai.value(), aip.value(), scale};
+}
+
+AiryBi airyBi(Complex z) {
+    Ball arg(z), bi, bip;
+    acb_hypgeom_airy(nullptr, nullptr, bi.get(), bip.get(), arg.get(), precision);
+    return {bi.value(), bip.value()};
+}
+
+namespace {
+
+double zero(int s, bool derivative) {
+    arb_t a;
+    arb_init(a);
+    fmpz_t n;
+    fmpz_init_set_ui(n, static_cast<unsigned long>(s));
+    if (derivative)
+        arb_hypgeom_airy_zero(nullptr, a, nullptr, nullptr, n, precision);
+    else
+        arb_hypgeom_airy_zero(a, nullptr, nullptr, nullptr, n, precision);
+    const double v = arf_get_d(arb_midref(a), ARF_RND_NEAR);
+    fmpz_clear(n);
+    arb_clear(a);
+    return v;
+}
+
+}  // namespace
+
+double aiZero(int s) { return zero(s, false); }
+double aiPrimeZero(int s) { return zero(s, true); }
+
+double rootDistance(Complex q, Complex t) {
+    Ball tau(t), qq(q), rotation, ai, aip, g, slope;
+    // e^(i pi/3) = (1 + i sqrt 3) / 2, exactly in the ball arithmetic.
+    arb_one(acb_realref(rotation.get()));
+    arb_mul_2exp_si(acb_realref(rotation.get()), acb_realref(rotation.get()), -1);
+    arb_sqrt_ui(acb_imagref(rotation.get()), 3, precision);
+    arb_mul_2exp_si(acb_imagref(rotation.get()), acb_imagref(rotation.get()), -1);
+    acb_mul(tau.get(), tau.get(), rotation.get(), precision);
+    acb_conj(rotation.get(), rotation.get());
+    acb_mul(qq.get(), qq.get(), rotation.get(), precision);
+    acb_neg(tau.get(), tau.get());
+    acb_hypgeom_airy(ai.get(), aip.get(), nullptr, nullptr, tau.get(), precision);
+    // g = Ai'(-tau) + Q Ai(-tau), g' = tau Ai(-tau) - Q Ai'(-tau); tau holds -tau.
+    acb_set(g.get(), aip.get());
+    acb_addmul(g.get(), qq.get(), ai.get(), precision);
+    acb_mul(slope.get(), tau.get(), ai.get(), precision);
+    acb_neg(slope.get(), slope.get());
+    acb_submul(slope.get(), qq.get(), aip.get(), precision);
+    acb_div(g.get(), g.get(), slope.get(), precision);
+    acb_div(g.get(), g.get(), tau.get(), precision);
+    return std::abs(g.value());
+}
+
+namespace {
+
+// |z| of a ball as a double.
+double magnitude(const acb_t z) {
+    arb_t a;
+    arb_init(a);
+    acb_abs(a, z, precision);
+    const double v = arf_get_d(arb_midref(a), ARF_RND_NEAR);
+    arb_clear(a);
+    return v;
+}
+
+}  // namespace
+
+double residueLogMagnitude(double x, double y1, double y2, Complex q) {
+    const long prec = precision;
+    Ball rotation, rotationConj, qq, qBall(q), q2, sum, pi;
+    arb_one(acb_realref(rotation.get()));
+    arb_mul_2exp_si(acb_realref(rotation.get()), acb_realref(rotation.get()), -1);
+    arb_sqrt_ui(acb_imagref(rotation.get()), 3, prec);
+    arb_mul_2exp_si(acb_imagref(rotation.get()), acb_imagref(rotation.get()), -1);
+    acb_conj(rotationConj.get(), rotation.get());
+    acb_mul(qq.get(), qBall.get(), rotationConj.get(), prec);
+    acb_sqr(q2.get(), qBall.get(), prec);
+    acb_const_pi(pi.get(), prec);
+    for (int s = 1; s <= 2000; ++s) {
+        Ball tau, xi, t, u, ai, aip, g, slope, term, minusTau;
+        // Start: xi = (s - 3/4) pi - atan(Q / sqrt(tau)), tau = (3 xi / 2)^(2/3),
+        // eight rounds from xi = (s - 1/2) pi.
+        acb_mul_ui(xi.get(), pi.get(), static_cast<unsigned long>(4 * s - 2), prec);
+        acb_mul_2exp_si(xi.get(), xi.get(), -2);
+        for (int i = 0; i <= 8; ++i) {
+            acb_mul_ui(u.get(), xi.get(), 3, prec);
+            acb_mul_2exp_si(u.get(), u.get(), -1);
+            acb_set_ui(t.get(), 2);
+            acb_div_ui(t.get(), t.get(), 3, prec);
+            acb_pow(tau.get(), u.get(), t.get(), prec);
+            acb_sqrt(u.get(), tau.get(), prec);
+            acb_div(u.get(), qq.get(), u.get(), prec);
+            acb_atan(u.get(), u.get(), prec);
+            acb_mul_ui(xi.get(), pi.get(), static_cast<unsigned long>(4 * s - 3), prec);
+            acb_mul_2exp_si(xi.get(), xi.get(), -2);
+            acb_sub(xi.get(), xi.get(), u.get(), prec);
+        }
+        // Newton's method on g = Ai'(-tau) + Q Ai(-tau), g' = tau Ai - Q Ai'.
+        for (int i = 0; i < 60; ++i) {
+            acb_neg(minusTau.get(), tau.get());
+            acb_hypgeom_airy(ai.get(), aip.get(), nullptr, nullptr, minusTau.get(), prec);
+            acb_set(g.get(), aip.get());
+            acb_addmul(g.get(), qq.get(), ai.get(), prec);
+            acb_mul(slope.get(), tau.get(), ai.get(), prec);
+            acb_submul(slope.get(), qq.get(), aip.get(), prec);
+            acb_div(g.get(), g.get(), slope.get(), prec);
+            acb_get_mid(g.get(), g.get());
+            acb_sub(tau.get(), tau.get(), g.get(), prec);
+            acb_get_mid(tau.get(), tau.get());
+            if (magnitude(g.get()) < 1e-60 * magnitude(tau.get())) break;
+        }
+        acb_neg(minusTau.get(), tau.get());
+        acb_hypgeom_airy(ai.get(), nullptr, nullptr, nullptr, minusTau.get(), prec);
+        acb_mul(t.get(), tau.get(), rotationConj.get(), prec);
+        // e^(-i x t) / (t - q^2) times the height gains.
+        acb_mul_onei(term.get(), t.get());
+        acb_mul_si(term.get(), term.get(), -1, prec);
+        Ball xBall(Complex(x, 0));
+        acb_mul(term.get(), term.get(), xBall.get(), prec);
+        acb_exp(term.get(), term.get(), prec);
+        acb_sub(u.get(), t.get(), q2.get(), prec);
+        acb_div(term.get(), term.get(), u.get(), prec);
+        for (const double y : {y1, y2}) {
+            if (y <= 0) continue;
+            Ball yBall(Complex(y, 0)), arg, height;
+            acb_mul(arg.get(), rotation.get(), yBall.get(), prec);
+            acb_add(arg.get(), arg.get(), minusTau.get(), prec);
+            acb_hypgeom_airy(height.get(), nullptr, nullptr, nullptr, arg.get(), prec);
+            acb_mul(term.get(), term.get(), height.get(), prec);
+            acb_div(term.get(), term.get(), ai.get(), prec);
+        }
+        acb_add(sum.get(), sum.get(), term.get(), prec);
+        // Both magnitudes may lie far below the doubles: compare in Arb.
+        Ball ratio;
+        acb_div(ratio.get(), term.get(), sum.get(), prec);
+        if (s > 2 && magnitude(ratio.get()) < 1e-25) break;
+    }
+    // |W| = sqrt(pi x) |sum|.
+    arb_t a, b;
+    arb_init(a);
+    arb_init(b);
+    acb_abs(a, sum.get(), prec);
+    arb_log(a, a, prec);
+    arb_const_pi(b, prec);
+    {
+        arb_t xArb;
+        arb_init(xArb);
+        arb_set_d(xArb, x);
+        arb_mul(b, b, xArb, prec);
+        arb_clear(xArb);
+    }
+    arb_log(b, b, prec);
+    arb_mul_2exp_si(b, b, -1);
+    arb_add(a, a, b, prec);
+    const double v = arf_get_d(arb_midref(a), ARF_RND_NEAR);
+    arb_clear(a);
+    arb_clear(b);
+    return v;
+}
+
+namespace {
+
+// F(p) into out, at the given precision.
+void nortonBall(acb_t out, const acb_t p, long prec) {
+    Ball root, arg, t, pi;
+    acb_sqrt(root.get(), p, prec);
+    acb_mul_onei(arg.get(), root.get());  // i sqrt p
+    acb_hypgeom_erfc(t.get(), arg.get(), prec);
+    acb_neg(arg.get(), p);
+    acb_exp(arg.get(), arg.get(), prec);
+    acb_mul(t.get(), t.get(), arg.get(), prec);  // e^-p erfc(i sqrt p)
+    acb_const_pi(pi.get(), prec);
+    acb_mul(pi.get(), pi.get(), p, prec);
+    acb_sqrt(pi.get(), pi.get(), prec);  // sqrt(pi p)
+    acb_mul(t.get(), t.get(), pi.get(), prec);
+    acb_mul_onei(t.get(), t.get());
+    acb_one(out);
+    acb_sub(out, out, t.get(), prec);
+}
+
+}  // namespace
+
+Complex norton(Complex p) {
+    Ball arg(p), out;
+    nortonBall(out.get(), arg.get(), precision);
+    return out.value();
+}
+
+namespace {
+
+// C1 = (1 - i sqrt(pi p) - (1 + 2p) F) / p^(3/2) and
+// C2 = (6 - 6i sqrt(pi p) - 12p + 6i sqrt(pi) p^(3/2) + 5p^2 + (3p^2 - 6) F) / p^3.
+Complex shape(Complex pd, bool second) {
+    const long prec = 1024;
+    Ball p(pd), f, rootPi, s, numerator, t, u;
+    nortonBall(f.get(), p.get(), prec);
+    acb_sqrt(s.get(), p.get(), prec);
+    acb_const_pi(rootPi.get(), prec);
+    acb_sqrt(rootPi.get(), rootPi.get(), prec);
+    acb_mul(t.get(), rootPi.get(), s.get(), prec);
+    acb_mul_onei(t.get(), t.get());  // i sqrt(pi p)
+    if (!second) {
+        acb_one(numerator.get());
+        acb_sub(numerator.get(), numerator.get(), t.get(), prec);
+        acb_mul_2exp_si(u.get(), p.get(), 1);
+        acb_add_ui(u.get(), u.get(), 1, prec);
+        acb_mul(u.get(), u.get(), f.get(), prec);
+        acb_sub(numerator.get(), numerator.get(), u.get(), prec);
+        acb_mul(u.get(), p.get(), s.get(), prec);
+    } else {
+        acb_set_ui(numerator.get(), 6);
+        acb_submul_ui(numerator.get(), t.get(), 6, prec);
+        acb_submul_ui(numerator.get(), p.get(), 12, prec);
+        acb_mul(u.get(), t.get(), p.get(), prec);
+        acb_addmul_ui(numerator.get(), u.get(), 6, prec);
+        acb_sqr(u.get(), p.get(), prec);
+        acb_addmul_ui(numerator.get(), u.get(), 5, prec);
+        acb_mul_ui(u.get(), u.get(), 3, prec);
+        acb_sub_ui(u.get(), u.get(), 6, prec);
+        acb_addmul(numerator.get(), u.get(), f.get(), prec);
+        acb_pow_ui(u.get(), p.get(), 3, prec);
+    }
+    acb_div(numerator.get(), numerator.get(), u.get(), prec);
+    return numerator.value();
+}
+
+}  // namespace
+
+Complex firstCurvatureShape(Complex p) { return shape(p, false); }
+Complex secondCurvatureShape(Complex p) { return shape(p, true); }
+
+}  // namespace pathcalc::p368::oracle

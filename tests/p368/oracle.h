@@ -1,0 +1,41 @@
+// Reference values from Arb, the arbitrary-precision ball arithmetic
+// library, for the special functions of the method: the independent oracle
+// the double-precision code is checked against.
+#pragma once
+
+#include "p368/airy.h"
+
+namespace pathcalc::p368::oracle {
+
+// Ai(z) and Ai'(z) divided by exp(scale), from 256-bit arithmetic.
+Airy airy(Complex z, double scale = 0);
+
+// Bi(z) and Bi'(z).
+struct AiryBi {
+    Complex bi;
+    Complex biPrime;
+};
+AiryBi airyBi(Complex z);
+
+// The s-th zero a_s of Ai and a'_s of Ai' on the negative real axis.
+double aiZero(int s);
+double aiPrimeZero(int s);
+
+// How far t is from a root of w'(t) = q w(t), relative to |t|: the Newton
+// correction |g / g'| / |tau| of g(tau) = Ai'(-tau) + Q Ai(-tau), with
+// tau = t e^(i pi/3) and Q = q e^(-i pi/3), in Arb's arithmetic.
+double rootDistance(Complex q, Complex t);
+
+// ln |W| of the residue series, every step in Arb: its own start for each
+// root from the asymptotic root equation, Newton's method until the root is
+// exact to the working precision, the height gains, and terms summed until
+// they fall below 1e-25 of the sum.
+double residueLogMagnitude(double x, double y1, double y2, Complex q);
+
+// Norton's F(p) = 1 - i sqrt(pi p) e^-p erfc(i sqrt p) and the curvature
+// shapes C1, C2 of attenuation.h, from their closed forms.
+Complex norton(Complex p);
+Complex firstCurvatureShape(Complex p);
+Complex secondCurvatureShape(Complex p);
+
+}  // namespace pathcalc::p368::oracle

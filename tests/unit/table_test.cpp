@@ -1,0 +1,536 @@
+// The path table: the distance list and its ranges, the rows of both models
+// (the classic cells are COMPUTE's, the P.368 cells the method's for the
+// radiated power), each model's range, the CSV and text writers, the
+// picture and the file it is written to.
+#include "table/table.h"
+#include "model/propagation.h"
+#include "model/state.h"
+#include "model/terrain.h"
+#include "p368/p368.h"
+#include "table/distances.h"
+#include "table/fieldplot.h"
+#include "table/rows.h"
+#include "table/svgplot.h"
+#include "table/writers.h"
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace pathcalc::table {
+namespace {
+
+// --- The distance list ----------------------------------------------------
+
+std::vector<double> all(const DistanceList& d) {
+    std::vector<double> v;
+    for (long long i = 0; i < d.size(); ++i) v.push_back(d.at(i));
+    return v;
+}
+
+TEST(Distances, ValuesAndLogarithmicRanges) {
+    DistanceList d;
+    std::string error;
+    ASSERT_TRUE(d.parse("1:1000:31", error)) << error;
+    ASSERT_EQ(d.size(), 31);
+    const std::vector<double> v = all(d);
+    EXPECT_EQ(v.front(), 1);  // the ends exactly
+    EXPECT_EQ(v.back(), 1000);
+    EXPECT_NEAR(v[10], 10, 1e-12);  // ten steps to each decade
+    EXPECT_NEAR(v[20], 100, 1e-10);
+    for (std::size_t i = 1; i < v.size(); ++i)
+        EXPECT_NEAR(v[i] / v[i - 1], std::pow(10.0, 0.1), 1e-12) << i;
+
+    ASSERT_TRUE(d.parse("20,+3.5,.5,1e2:1e1:2,7", error)) << error;
+    EXPECT_EQ(all(d), (std::vector<double>{20, 3.5, 0.5, 100, 10, 7}));  // in the order written
+    EXPECT_EQ(d.smallest(), 0.5);
+    EXPECT_EQ(d.largest(), 100);
+
+    ASSERT_TRUE(d.parse("1:10000:1000000", error));
+    EXPECT_EQ(d.size(), 1000000);
+    EXPECT_EQ(d.items().size(), 1u) << "a range is kept as one item";
+}
+
+TEST(Distances, BadListsSayWhy) {
+    const struct {
+        const char* text;
+        const char* says;
+    } cases[] = {
+        {"", "no distance"},
+        {"1,,3", "empty item"},
+        {"1,", "empty item"},
+        {"abc", "'abc' is not a number"},
+        {"1,8 km", "'8 km' is not a number"},
+        {" 5", "is not a number"},
+        {"inf", "is not a number"},
+        {"nan", "is not a number"},
+        {"0x10", "is not a number"},
+        {"+-5", "is not a number"},
+        {"1:10", "is not a range A:B:N"},
+        {"1:x:5", "A and B must be numbers"},
+        {"1:10:1", "N must be a whole number from 2 to 1000000"},
+        {"1:10:2.5", "N must be"},
+        {"1:10:1000001", "N must be"},
+        {"1:10:", "N must be"},
+        {"0", "more than 0 km"},
+        {"-5", "more than 0 km"},
+        {"1:-10:3", "more than 0 km"},
+    };
+    for (const auto& c : cases) {
+        DistanceList d;
+        std::string error;
+        EXPECT_FALSE(d.parse(c.text, error)) << c.text;
+        EXPECT_NE(error.find(c.says), std::string::npos) << c.text << ": " << error;
+    }
+}
+
+// --- The rows -------------------------------------------------------------
+
+TableInputs example(Models models = Models::both) {
+    TableInputs in;
+    in.frequencyMHz = 1.8;
+    in.terrain = 7;
+    in.powerW = 100;
+    in.txEfficiency = 10;
+    in.rxEfficiency = 1;
+    in.models = models;
+    return in;
+}
+
+// What the calculator computes for the same path.
+void computeAsTheCalculator(const TableInputs& in, double km) {
+    CS = CalcState{};
+    CS.F = in.frequencyMHz;
+    CS.KM = km;
+    CS.N = static_cast<std::int16_t>(in.terrain);
+    SOILLOOKUPTABLE();
+    if (in.terrain == 0) {
+        CS.R = 1 / in.sigma;
+        CS.K = in.epsilon;
+    }
+    CS.PT = in.powerW;
+    CS.ET = in.txEfficiency;
+    CS.ER = in.rxEfficiency;
+    COMPUTE();
+}
+
+TEST(Rows, ClassicCellsAreTheCalculatorsResults) {
+    struct Case {
+        const char* what;
+        TableInputs in;
+        double km;
+        bool aboveS9, overflow;
+    };
+    TableInputs sea = example();
+    sea.terrain = 2;
+    sea.frequencyMHz = 30;
+    TableInputs measured = example();
+    measured.terrain = 0;
+    measured.sigma = 0.002;
+    measured.epsilon = 13;
+    TableInputs weak = example();
+    weak.frequencyMHz = 0.475;
+    weak.terrain = 17;
+    const Case cases[] = {
+        {"the worked example, S9 + 21 dB", example(), 20, true, false},
+        {"beyond the horizon, in S-units", example(), 200, false, false},
+        {"diffraction loss capped", sea, 2000, false, true},
+        {"ground given as sigma and epsilon", measured, 50, false, false},
+        {"far below S1", weak, 3000, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Row row = computeRow(c.in, c.km);
+        computeAsTheCalculator(c.in, c.km);
+        ASSERT_TRUE(row.hasClassic);
+        EXPECT_EQ(row.distanceKm, c.km);
+        EXPECT_EQ(row.classic.fieldDbuVm, 20 * std::log10(CS.FS));
+        EXPECT_EQ(row.classic.totalLossDb, CS.TOTDB);
+        EXPECT_EQ(row.classic.rxPowerDbm, 10 * std::log10(CS.PIN * 1000));
+        EXPECT_EQ(row.classic.overflow, c.overflow);
+        EXPECT_EQ(row.classic.aboveS9, c.aboveS9);
+        if (c.aboveS9) {
+            EXPECT_EQ(row.classic.overS9Db, CS.DB);
+            EXPECT_DOUBLE_EQ(row.classic.sMeter, 9 + CS.DB / 6);
+        } else {
+            EXPECT_EQ(row.classic.sMeter, CS.S);
+        }
+    }
+    // The worked example's panel: 101.8 dB overall, 194.84 uV/m, S9 + 21.
+    const Row row = computeRow(example(), 20);
+    EXPECT_NEAR(row.classic.totalLossDb, 101.8, 0.05);
+    EXPECT_NEAR(std::pow(10.0, row.classic.fieldDbuVm / 20), 194.84, 0.005);
+    EXPECT_NEAR(row.classic.overS9Db, 21, 0.5);
+}
+
+TEST(Rows, P368CellsAreTheMethodsForTheRadiatedPower) {
+    TableInputs in = example();
+    in.txHeightM = 10;
+    in.rxHeightM = 2;
+    in.polarization = p368::Polarization::horizontal;
+    in.ns = 350;
+    const Row row = computeRow(in, 30);
+    ASSERT_TRUE(row.hasP368);
+    p368::Path path;
+    path.frequencyMHz = 1.8;
+    path.distanceKm = 30;
+    path.txHeightM = 10;
+    path.rxHeightM = 2;
+    path.polarization = p368::Polarization::horizontal;
+    path.epsilon = 15;
+    path.sigma = 1.0 / 150;
+    path.ns = 350;
+    path.powerW = 10;  // 100 W at 10 %
+    const p368::Prediction p = p368::predict(path);
+    ASSERT_TRUE(p.error.empty()) << p.error;
+    EXPECT_EQ(row.p368.fieldDbuVm, p.result.fieldDbuVm);
+    EXPECT_EQ(row.p368.basicLossDb, p.result.basicLossDb);
+    EXPECT_EQ(row.p368.method, p.result.method);
+    EXPECT_NEAR(row.p368.rxPowerDbm, p.result.rxPowerDbm - 20, 1e-9) << "1 % receiving: -20 dB";
+
+    // A ground given as sigma and epsilon reaches the method unchanged.
+    in.terrain = 0;
+    in.sigma = 0.003;
+    in.epsilon = 22;
+    path.sigma = 0.003;
+    path.epsilon = 22;
+    EXPECT_EQ(computeRow(in, 30).p368.fieldDbuVm, p368::predict(path).result.fieldDbuVm);
+}
+
+TEST(Rows, EachModelOnlyInsideItsRange) {
+    struct Case {
+        Models models;
+        double f, km;
+        bool classic, p368;
+    };
+    const Case cases[] = {
+        {Models::both, 1.8, 20, true, true},
+        {Models::both, 1.8, 0.05, false, true},  // under 0.1 km: not the classic model
+        {Models::both, 1.8, 0.1, true, true},    // the limits themselves are inside
+        {Models::both, 1.8, 10000, true, true},
+        {Models::both, 1.8, 15000, true, false},  // over 10,000 km: not P.368
+        {Models::both, 0.005, 20, true, false},   // under 0.01 MHz: not P.368
+        {Models::both, 0.01, 20, true, true},
+        {Models::both, 30, 20, true, true},
+        {Models::both, 35, 20, true, false},  // over 30 MHz: not P.368
+        {Models::classic, 1.8, 20, true, false},
+        {Models::p368, 1.8, 20, false, true},
+    };
+    for (const Case& c : cases) {
+        TableInputs in = example(c.models);
+        in.frequencyMHz = c.f;
+        const Row row = computeRow(in, c.km);
+        EXPECT_EQ(row.hasClassic, c.classic) << c.f << " MHz " << c.km << " km";
+        EXPECT_EQ(row.hasP368, c.p368) << c.f << " MHz " << c.km << " km";
+    }
+}
+
+// --- The writers ----------------------------------------------------------
+
+// Keeps what it is given in blocks; can be made to fail.
+class Collected final : public Output {
+public:
+    bool write(std::string_view bytes) override {
+        ++blocks;
+        if (failAfter >= 0 && blocks > failAfter) return false;
+        text += bytes;
+        return true;
+    }
+    std::string text;
+    int blocks = 0;
+    int failAfter = -1;
+};
+
+std::vector<std::string> splitLines(const std::string& text, const std::string& end) {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find(end, from)) != std::string::npos; from = at + end.size())
+        lines.push_back(text.substr(from, at - from));
+    EXPECT_EQ(from, text.size()) << "the last line has its end";
+    return lines;
+}
+
+std::vector<std::string> fields(const std::string& line) {
+    std::vector<std::string> f;
+    std::stringstream in(line);
+    for (std::string cell; std::getline(in, cell, ',');) f.push_back(cell);
+    if (!line.empty() && line.back() == ',') f.emplace_back();
+    return f;
+}
+
+std::string csvOf(const TableInputs& in, const char* distances) {
+    DistanceList d;
+    std::string error;
+    EXPECT_TRUE(d.parse(distances, error)) << error;
+    Collected out;
+    TableWriter w(Format::csv, in.models, out);
+    EXPECT_TRUE(writeTable(in, d, w, nullptr));
+    return out.text;
+}
+
+TEST(Csv, HeaderNamesTheColumnsOfTheModelsAskedFor) {
+    const struct {
+        Models models;
+        const char* header;
+    } cases[] = {
+        {Models::both,
+         "distance_km,classic_field_dBuVm,classic_total_loss_dB,classic_s_meter,"
+         "classic_overflow,p368_field_dBuVm,p368_basic_loss_dB,p368_rx_power_dBm,p368_method,"
+         "classic_rx_power_dBm"},
+        {Models::classic,
+         "distance_km,classic_field_dBuVm,classic_total_loss_dB,classic_s_meter,"
+         "classic_overflow,classic_rx_power_dBm"},
+        {Models::p368,
+         "distance_km,p368_field_dBuVm,p368_basic_loss_dB,p368_rx_power_dBm,p368_method"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> lines =
+            splitLines(csvOf(example(c.models), "20,30"), "\r\n");
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_EQ(lines[0], c.header);
+        for (const std::string& line : lines)
+            EXPECT_EQ(fields(line).size(), fields(lines[0]).size()) << line;
+    }
+}
+
+TEST(Csv, ValuesToAHundredthOfADecibelWithEmptyCellsOutOfRange) {
+    const std::vector<std::string> lines = splitLines(csvOf(example(), "20,0.05,15000"), "\r\n");
+    ASSERT_EQ(lines.size(), 4u);
+    const Row row = computeRow(example(), 20);
+    char expected[256];
+    std::snprintf(expected, sizeof expected, "20,%.2f,%.2f,%.2f,0,%.2f,%.2f,%.2f,%s,%.2f",
+                  row.classic.fieldDbuVm, row.classic.totalLossDb, row.classic.sMeter,
+                  row.p368.fieldDbuVm, row.p368.basicLossDb, row.p368.rxPowerDbm,
+                  row.p368.method == p368::Method::flatEarth ? "flat-earth" : "residue-series",
+                  row.classic.rxPowerDbm);
+    EXPECT_EQ(lines[1], expected);
+    const std::vector<std::string> near = fields(lines[2]), far = fields(lines[3]);
+    ASSERT_EQ(near.size(), 10u);
+    ASSERT_EQ(far.size(), 10u);
+    EXPECT_EQ(near[0], "0.05");
+    for (const int i : {1, 2, 3, 4, 9}) EXPECT_EQ(near[static_cast<std::size_t>(i)], "") << i;
+    EXPECT_NE(near[5], "");
+    EXPECT_EQ(far[0], "15000");
+    for (const int i : {5, 6, 7, 8}) EXPECT_EQ(far[static_cast<std::size_t>(i)], "") << i;
+    EXPECT_EQ(far[4], "1") << "so far out the classic model is flagged";
+}
+
+TEST(Text, ColumnsLineUpUnderTheirUnits) {
+    for (const Models models : {Models::both, Models::classic, Models::p368}) {
+        DistanceList d;
+        std::string error;
+        ASSERT_TRUE(d.parse("0.05,1:10000:9,15000", error));
+        Collected out;
+        TableWriter w(Format::text, models, out);
+        ASSERT_TRUE(writeTable(example(models), d, w, nullptr));
+        const std::vector<std::string> lines = splitLines(out.text, "\n");
+        ASSERT_EQ(lines.size(), 3u + 11u);
+        EXPECT_NE(lines[2].find("dB(uV/m)"), std::string::npos) << lines[2];
+        // Cells hold no blanks and stand right-aligned: every row's cells
+        // end in the same columns, and each unit ends where its column does.
+        const auto ends = [](const std::string& line) {
+            std::vector<std::size_t> e;
+            for (std::size_t i = 0; i < line.size(); ++i)
+                if (line[i] != ' ' && (i + 1 == line.size() || line[i + 1] == ' ')) e.push_back(i);
+            return e;
+        };
+        const std::vector<std::size_t> columns = ends(lines[3]);
+        EXPECT_EQ(columns.size(), models == Models::both      ? 10u
+                                  : models == Models::classic ? 6u
+                                                              : 5u);
+        for (std::size_t k = 3; k < lines.size(); ++k)
+            EXPECT_EQ(ends(lines[k]), columns) << lines[k];
+        for (const std::size_t e : ends(lines[2]))
+            EXPECT_NE(std::find(columns.begin(), columns.end(), e), columns.end())
+                << "unit ending at " << e << "\n"
+                << lines[2] << "\n"
+                << lines[3];
+    }
+}
+
+TEST(Text, SMeterAsTheResultsPanelShowsIt) {
+    Collected out;
+    TableWriter w(Format::text, Models::classic, out);
+    Row strong = computeRow(example(Models::classic), 20);
+    Row weak = computeRow(example(Models::classic), 200);
+    ASSERT_TRUE(w.row(strong) && w.row(weak) && w.finish());
+    char s9[32], s[32];
+    std::snprintf(s9, sizeof s9, " S9+%.0f ", strong.classic.overS9Db);
+    std::snprintf(s, sizeof s, " S%.1f ", weak.classic.sMeter);
+    EXPECT_NE(out.text.find(s9), std::string::npos) << out.text;
+    EXPECT_NE(out.text.find(s), std::string::npos) << out.text;
+}
+
+TEST(Writer, LongTablesLeaveInBlocksAndStopAtAFailure) {
+    DistanceList d;
+    std::string error;
+    ASSERT_TRUE(d.parse("1:10000:20000", error));
+    Collected whole;
+    TableWriter w(Format::csv, Models::both, whole);
+    ASSERT_TRUE(writeTable(example(), d, w, nullptr));
+    EXPECT_GT(whole.blocks, 10);
+    EXPECT_EQ(splitLines(whole.text, "\r\n").size(), 20001u) << "no row lost between blocks";
+
+    Collected failing;
+    failing.failAfter = 2;
+    TableWriter w2(Format::csv, Models::both, failing);
+    EXPECT_FALSE(writeTable(example(), d, w2, nullptr));
+    EXPECT_EQ(failing.blocks, 3) << "nothing more is tried after a failure";
+    EXPECT_FALSE(w2.finish());
+}
+
+// --- The picture ----------------------------------------------------------
+
+// A small check that the text is well-formed XML: every element closed in
+// order, attributes quoted, no stray '<' or '&'.
+::testing::AssertionResult wellFormed(const std::string& svg) {
+    std::vector<std::string> open;
+    std::size_t i = svg.find("<svg");
+    if (i == std::string::npos) return ::testing::AssertionFailure() << "no <svg>";
+    while (i < svg.size()) {
+        if (svg[i] == '&') {
+            const std::size_t semi = svg.find(';', i);
+            const std::string entity = svg.substr(i, semi - i + 1);
+            if (entity != "&amp;" && entity != "&lt;" && entity != "&gt;" && entity != "&quot;")
+                return ::testing::AssertionFailure() << "stray & at " << i;
+        }
+        if (svg[i] != '<') {
+            ++i;
+            continue;
+        }
+        const std::size_t close = svg.find('>', i);
+        if (close == std::string::npos) return ::testing::AssertionFailure() << "unclosed tag";
+        std::string tag = svg.substr(i + 1, close - i - 1);
+        if (tag.find('<') != std::string::npos)
+            return ::testing::AssertionFailure() << "'<' inside a tag at " << i;
+        std::size_t quotes = 0;
+        for (const char c : tag) quotes += c == '"';
+        if (quotes % 2) return ::testing::AssertionFailure() << "unbalanced quotes: " << tag;
+        if (tag[0] == '/') {
+            if (open.empty() || open.back() != tag.substr(1))
+                return ::testing::AssertionFailure() << "</" << tag.substr(1) << "> closes nothing";
+            open.pop_back();
+        } else if (tag.back() != '/') {
+            open.push_back(tag.substr(0, tag.find_first_of(" \n")));
+        }
+        i = close + 1;
+    }
+    if (!open.empty()) return ::testing::AssertionFailure() << "<" << open.back() << "> not closed";
+    return ::testing::AssertionSuccess();
+}
+
+std::size_t count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+TEST(FieldPicture, BothCurvesFlaggedPointsAxesAndInputs) {
+    TableInputs in = example();
+    in.frequencyMHz = 30;
+    in.terrain = 2;
+    DistanceList d;
+    std::string error;
+    ASSERT_TRUE(d.parse("0.05,1:20000:60", error));
+    FieldPlot plot(in, d.size());
+    Collected out;
+    TableWriter w(Format::csv, in.models, out);
+    ASSERT_TRUE(writeTable(in, d, w, &plot));
+    const std::string svg = plot.svg();
+    EXPECT_TRUE(wellFormed(svg));
+    EXPECT_EQ(count(svg, "<polyline"), 2u);
+    long long flagged = 0;
+    for (long long i = 0; i < d.size(); ++i) flagged += computeRow(in, d.at(i)).classic.overflow;
+    ASSERT_GT(flagged, 0);
+    EXPECT_EQ(static_cast<long long>(count(svg, "<path clip-path")), flagged)
+        << "one cross per flagged row";
+    for (const char* text :
+         {"30 MHz", "terrain 2", "power 100 W", "Tx 10 %", "Rx 1 %", "radiated power 10 W",
+          "Ns 315", "distance, km", "field strength, dB(µV/m)", "classic model", "ITU-R P.368",
+          ">0.01<", ">1<", ">10000<", ">100000<"})
+        EXPECT_NE(svg.find(text), std::string::npos) << text;
+    for (const char* text : {"nan", "inf"}) EXPECT_EQ(svg.find(text), std::string::npos) << text;
+}
+
+TEST(FieldPicture, OneModelOneCurveAndTheGroundAsGiven) {
+    TableInputs in = example(Models::classic);
+    in.terrain = 0;
+    in.sigma = 0.01;
+    in.epsilon = 30;
+    FieldPlot plot(in, 3);
+    for (const double km : {30.0, 10.0, 20.0}) plot.add(computeRow(in, km));
+    const std::string svg = plot.svg();
+    EXPECT_TRUE(wellFormed(svg));
+    EXPECT_EQ(count(svg, "<polyline"), 1u);
+    EXPECT_EQ(svg.find("P.368"), std::string::npos);
+    EXPECT_NE(svg.find("σ 0.01 S/m, εr 30"), std::string::npos);
+    EXPECT_EQ(svg.find("terrain"), std::string::npos);
+}
+
+TEST(SvgPlot, TextIsEscapedAndNumbersUseAFullStop) {
+    svgplot::Figure f;
+    f.title = {"a < b & \"c\""};
+    svgplot::Panel p;
+    p.series.push_back({{{1.5, 2.25}, {150, -3.75}}, "red", true, "", svgplot::Marker::none, 1.8});
+    f.panels.push_back(p);
+    const std::string svg = svgplot::render(f);
+    EXPECT_TRUE(wellFormed(svg));
+    EXPECT_NE(svg.find("a &lt; b &amp; &quot;c&quot;"), std::string::npos);
+    EXPECT_EQ(svg.find(",5"), std::string::npos) << "no decimal comma";
+    // Whole decades around the points: 1 to 1000 km.
+    EXPECT_NE(svg.find(">1000<"), std::string::npos);
+    EXPECT_EQ(svg.find(">10000<"), std::string::npos);
+}
+
+// --- The file -------------------------------------------------------------
+
+std::vector<std::string> filesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    if (DIR* d = opendir(folder.c_str())) {
+        while (const dirent* e = readdir(d))
+            if (e->d_name[0] != '.') names.emplace_back(e->d_name);
+        closedir(d);
+    }
+    return names;
+}
+
+std::string contents(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(AtomicFile, ReplacesWholeOrLeavesNothing) {
+    char folderTemplate[] = "/tmp/pathcalc-table-test-XXXXXX";
+    ASSERT_NE(mkdtemp(folderTemplate), nullptr);
+    const std::string folder = folderTemplate, path = folder + "/plot.svg";
+    std::string error;
+    ASSERT_TRUE(svgplot::writeFileAtomically(path, "first", error)) << error;
+    ASSERT_TRUE(svgplot::writeFileAtomically(path, "second", error)) << error;
+    EXPECT_EQ(contents(path), "second");
+    EXPECT_EQ(filesIn(folder), std::vector<std::string>{"plot.svg"}) << "no temporary file left";
+
+    EXPECT_FALSE(svgplot::writeFileAtomically(folder + "/no/such/folder.svg", "x", error));
+    EXPECT_NE(error.find("no/such/folder.svg"), std::string::npos) << error;
+    // A folder in the way of the rename: the write fails and leaves no trace.
+    ASSERT_EQ(mkdir((folder + "/taken.svg").c_str(), 0755), 0);
+    EXPECT_FALSE(svgplot::writeFileAtomically(folder + "/taken.svg", "x", error));
+    EXPECT_EQ(filesIn(folder).size(), 2u);
+    rmdir((folder + "/taken.svg").c_str());
+    unlink(path.c_str());
+    rmdir(folder.c_str());
+}
+
+}  // namespace
+}  // namespace pathcalc::table

@@ -1,0 +1,46 @@
+#!/bin/sh
+# The path table's examples in the README and its picture, made by the
+# built program: each example's command and output replace the block
+# between <!-- table:NAME --> and <!-- table:end --> in README.md, and the
+# 160 m example is drawn into docs/table-160m.svg.
+#   tools/plots.sh BUILD/pathcalc
+set -eu
+cd "$(dirname "$0")/.."
+pathcalc=${1:-build/pathcalc}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# example NAME ARGUMENTS...: the block for NAME, as a user would type it.
+example() {
+    name=$1
+    shift
+    {
+        echo '```'
+        echo "\$ pathcalc $*"
+        "$pathcalc" "$@" | tr -d '\r'
+        echo '```'
+    } >"$work/$name"
+}
+
+example 160m table --frequency 1.85 --power 100 --distance 1:1000:13 --format text
+example am table --frequency 1 --sigma 0.0003 --epsilon 7 --distance 10:100:11
+example 136k table --frequency 0.137 --tx-efficiency 0.1 --tx-height 10 --rx-height 10 \
+    --distance 10:3000:6 --format text
+"$pathcalc" table --frequency 1.85 --power 100 --distance 0.1:1000:121 \
+    --svg docs/table-160m.svg >/dev/null
+
+awk -v work="$work" '
+    /^<!-- table:end -->$/ { skipping = 0 }
+    skipping { next }
+    { print }
+    /^<!-- table:[a-z0-9]+ -->$/ && !/table:end/ {
+        name = $0
+        sub(/^<!-- table:/, "", name)
+        sub(/ -->$/, "", name)
+        file = work "/" name
+        while ((getline line < file) > 0) print line
+        close(file)
+        skipping = 1
+    }
+' README.md >"$work/README.md"
+cat "$work/README.md" >README.md
