@@ -270,17 +270,6 @@ Airy airyScaled(Complex z) {
     return exponentialForm(z);
 }
 
-Airy airy(Complex z) {
-    Airy r = airyScaled(z);
-    if (r.scale != 0) {
-        const double factor = std::exp(r.scale);
-        r.ai *= factor;
-        r.aiPrime *= factor;
-        r.scale = 0;
-    }
-    return r;
-}
-
 Fock fockScaled(Complex t) {
     static const Complex rotation = std::polar(1.0, pi / 3);
     static const Complex wFactor = 2 * sqrtPi * std::polar(1.0, -pi / 6);

@@ -22,10 +22,6 @@ struct Airy {
 
 Airy airyScaled(Complex z);
 
-// Ai(z) and Ai'(z) themselves (scale 0); overflows for large |z| away from
-// the positive real axis, like the functions.
-Airy airy(Complex z);
-
 // Fock's w(t) = sqrt(pi) (Bi(t) - i Ai(t)) = 2 sqrt(pi) e^(-i pi/6) Ai(-tau)
 // with tau = t e^(i pi/3), and w'(t) = -2 sqrt(pi) e^(i pi/6) Ai'(-tau); its
 // zeros lie on the ray arg t = -pi/3, where tau is real and positive. Both

@@ -8,6 +8,8 @@
 // i sqrt(pi) sum_(k>=6) (6 c_(k-1) - 3 c_(k-5)) s^k.
 #include "p368/attenuation.h"
 
+#include "p368/complexmath.h"
+
 #include <cerf.h>
 
 #include <array>
@@ -67,7 +69,7 @@ Complex asymptoticF(Complex p) {
     Complex sum = 0, term = inverse;
     for (int n = 1; n < 40; ++n) {
         sum -= term;
-        if (std::abs(term) < 1e-17 * std::abs(sum)) break;
+        if (sizeOf(term) < 1e-17 * sizeOf(sum)) break;
         term *= (2.0 * n + 1) * inverse;
     }
     return sum;
@@ -87,19 +89,19 @@ Complex faddeeva(Complex z) {
 }
 
 Complex nortonAttenuation(Complex p) {
-    if (std::abs(p) > farOut) return asymptoticF(p);
+    if (std::norm(p) > farOut * farOut) return asymptoticF(p);
     const Complex z = -std::sqrt(p);
     return 1.0 + Complex(0, sqrtPi) * z * faddeeva(z);
 }
 
 Complex firstCurvatureShape(Complex p, Complex f) {
     const Complex s = std::sqrt(p);
-    if (std::abs(p) < nearIn) {
+    if (std::norm(p) < nearIn * nearIn) {
         Complex sum = 0, power = 1;
         for (int j = 0; j < seriesTerms; ++j) {
             const Complex term = (c(j + 2) + 2.0 * c(j)) * power;
             sum += term;
-            if (j > 2 && std::abs(term) < 1e-17 * std::abs(sum)) break;
+            if (j > 2 && sizeOf(term) < 1e-17 * sizeOf(sum)) break;
             power *= s;
         }
         return Complex(0, sqrtPi) * sum;
@@ -109,12 +111,12 @@ Complex firstCurvatureShape(Complex p, Complex f) {
 
 Complex secondCurvatureShape(Complex p, Complex f) {
     const Complex s = std::sqrt(p);
-    if (std::abs(p) < nearIn) {
+    if (std::norm(p) < nearIn * nearIn) {
         Complex sum = 0, power = 1;
         for (int j = 0; j < seriesTerms; ++j) {
             const Complex term = (6.0 * c(j + 5) - 3.0 * c(j + 1)) * power;
             sum += term;
-            if (j > 2 && std::abs(term) < 1e-17 * std::abs(sum)) break;
+            if (j > 2 && sizeOf(term) < 1e-17 * sizeOf(sum)) break;
             power *= s;
         }
         return Complex(0, sqrtPi) * sum;

@@ -1,6 +1,25 @@
 // The entry point: inputs checked against their ranges, the solution chosen
-// by distance, and the attenuation function turned into field strength,
+// by distance, and the attenuation function W turned into field strength,
 // basic transmission loss and received power.
+//
+// The conventions that tie the three together, as the reference set fixes
+// them (P in W, f in MHz, E in dB(uV/m); the relations of A_btl and P_rx
+// to E hold on all 3,575 rows to 1e-6 dB):
+//   E = 10 log P + 4.77 + 10 log(eta0 / 4 pi) + 120 - 20 log d(m) + 20 log |W|,
+//       the field of a short monopole over perfectly conducting ground,
+//       sqrt(eta0 P G / 4 pi) / d with G = 4.77 dBi, times |W|: 109.54 dB at
+//       1 km for 1 kW;
+//   A_btl = 10 log P + 4.77 - P_iso, with P_iso = E^2 lambda^2 / (4 pi eta0)
+//       the power an isotropic antenna takes from the field: the e.i.r.p.
+//       over the isotropic received power, so that A_btl + E =
+//       141.986 + 20 log f at 1 kW;
+//   P_rx = E - 20 log f - 107.2 + 30 + 4.77 (dBm), the rounded ITU-R P.525
+//       relation for an isotropic receiver plus the receiving monopole's
+//       4.77 dBi: P_rx = E - 20 log f - 72.43.
+// The ground's loss term is sigma / (omega epsilon0) (not 60 sigma lambda:
+// the set tells the two apart beyond the horizon by up to 0.3 dB).
+// Basic transmission loss belongs to the path and does not change with
+// power; field and received power move with it.
 #include "p368/p368.h"
 
 #include "p368/flatearth.h"
@@ -14,8 +33,8 @@ namespace pathcalc::p368 {
 
 namespace {
 
-constexpr double eta0 = 4e-7 * std::numbers::pi * speedOfLight;  // ohm
-constexpr double monopoleGainDb = 4.77;  // short monopole over perfect ground
+constexpr double eta0 = 4e-7 * std::numbers::pi * speedOfLight;  // ohm, free-space impedance
+constexpr double monopoleGainDb = 4.77;  // dBi, short monopole over perfect ground, rounded
 
 bool within(double v, double lo, double hi) { return v >= lo && v <= hi; }
 
@@ -53,8 +72,6 @@ Prediction predict(const Path& path) {
     if (p.qExcess > 0) logW += highImpedanceCorrection(p);
     const double attenuationDb = 20 * logW / std::numbers::ln10;
     const double powerDbW = 10 * std::log10(path.powerW);
-    // Field of a short monopole over perfectly conducting ground, radiating
-    // P: sqrt(eta0 P G / 4 pi) / d with G = 4.77 dBi.
     Result& r = out.result;
     r.fieldDbuVm = powerDbW + monopoleGainDb + 10 * std::log10(eta0 / (4 * std::numbers::pi)) +
                    120 - 20 * std::log10(p.d) + attenuationDb;
