@@ -5,9 +5,9 @@
 // Each function is also held to its own relative error wherever it is not
 // close to a zero (at least a quarter of the envelope).
 #include "p368/airy.h"
+#include "oracle.h"
 #include "p368/parameters.h"
 #include "p368/roots.h"
-#include "oracle.h"
 
 #include <gtest/gtest.h>
 

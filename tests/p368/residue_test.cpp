@@ -6,8 +6,8 @@
 // the far end, where |W| lies hundreds of decibels below the smallest
 // double.
 #include "p368/residue.h"
-#include "p368/parameters.h"
 #include "oracle.h"
+#include "p368/parameters.h"
 
 #include <gtest/gtest.h>
 

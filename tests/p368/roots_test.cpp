@@ -3,8 +3,8 @@
 // place by Arb's arithmetic, there is one root to each s, and the iteration that
 // finds them is bounded.
 #include "p368/roots.h"
-#include "p368/parameters.h"
 #include "oracle.h"
+#include "p368/parameters.h"
 
 #include <gtest/gtest.h>
 
