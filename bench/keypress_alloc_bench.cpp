@@ -5,34 +5,14 @@
 #include "console/console.h"
 #include "run/mainblock.h"
 
+#include "allocations.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
-namespace {
-
-std::atomic<long long> allocations{0};
-bool counting = false;
-
-}  // namespace
-
-// The replacement operators pair malloc with free on purpose; the compiler
-// cannot see that they replace the standard ones.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+using pathcalc::bench::allocations;
+using pathcalc::bench::counting;
 
 namespace {
 
