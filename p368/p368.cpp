@@ -36,20 +36,20 @@ namespace {
 constexpr double eta0 = 4e-7 * std::numbers::pi * speedOfLight;  // ohm, free-space impedance
 constexpr double monopoleGainDb = 4.77;  // dBi, short monopole over perfect ground, rounded
 
-bool within(double v, double lo, double hi) { return v >= lo && v <= hi; }
+bool within(double v, Range r) { return v >= r.low && v <= r.high; }
 
 std::string_view checkInputs(const Path& p) {
-    if (!within(p.frequencyMHz, 0.01, 30)) return "frequency must be 0.01 to 30 MHz";
-    if (!within(p.distanceKm, 0.001, 10000)) return "distance must be 0.001 to 10000 km";
-    if (!within(p.txHeightM, 0, 50)) return "transmitter height must be 0 to 50 m";
-    if (!within(p.rxHeightM, 0, 50)) return "receiver height must be 0 to 50 m";
+    if (!within(p.frequencyMHz, frequencyRangeMHz)) return "frequency must be 0.01 to 30 MHz";
+    if (!within(p.distanceKm, distanceRangeKm)) return "distance must be 0.001 to 10000 km";
+    if (!within(p.txHeightM, heightRangeM)) return "transmitter height must be 0 to 50 m";
+    if (!within(p.rxHeightM, heightRangeM)) return "receiver height must be 0 to 50 m";
     if (p.polarization != Polarization::vertical && p.polarization != Polarization::horizontal)
         return "polarization must be vertical or horizontal";
-    if (!(p.epsilon >= 1 && std::isfinite(p.epsilon)))
+    if (!(p.epsilon >= lowestEpsilon && std::isfinite(p.epsilon)))
         return "relative permittivity must be 1 or more (finite)";
     if (!(p.sigma > 0 && std::isfinite(p.sigma)))
         return "conductivity must be above 0 S/m (finite)";
-    if (!within(p.ns, 250, 400)) return "surface refractivity must be 250 to 400 N-units";
+    if (!within(p.ns, nsRange)) return "surface refractivity must be 250 to 400 N-units";
     if (!(p.powerW > 0 && std::isfinite(p.powerW))) return "power must be above 0 W (finite)";
     return {};
 }

@@ -30,6 +30,16 @@ struct Path {
     double powerW = 1000;  // W, radiated power
 };
 
+// The valid ranges of the inputs, both ends included.
+struct Range {
+    double low, high;
+};
+inline constexpr Range frequencyRangeMHz{0.01, 30};
+inline constexpr Range distanceRangeKm{0.001, 10000};
+inline constexpr Range heightRangeM{0, 50};
+inline constexpr Range nsRange{250, 400};
+inline constexpr double lowestEpsilon = 1;
+
 struct Result {
     double basicLossDb = 0;  // dB, basic transmission loss
     double fieldDbuVm = 0;   // dB(uV/m), field strength at the receiver

@@ -10,12 +10,13 @@ namespace pathcalc::table {
 
 enum class Models { classic, p368, both };
 
-// The ranges of the P.368 method's inputs (p368/p368.h).
-inline constexpr InputRange p368FrequencyMHz{0.01, 30};
-inline constexpr InputRange p368DistanceKm{0.001, 10000};
-inline constexpr InputRange p368HeightM{0, 50};
-inline constexpr InputRange p368NsUnits{250, 400};
-inline constexpr double p368LowestEpsilon = 1;
+// The ranges of the P.368 method's inputs, as the method declares them.
+constexpr InputRange inputRange(p368::Range r) { return {r.low, r.high}; }
+inline constexpr InputRange p368FrequencyMHz = inputRange(p368::frequencyRangeMHz);
+inline constexpr InputRange p368DistanceKm = inputRange(p368::distanceRangeKm);
+inline constexpr InputRange p368HeightM = inputRange(p368::heightRangeM);
+inline constexpr InputRange p368NsUnits = inputRange(p368::nsRange);
+inline constexpr double p368LowestEpsilon = p368::lowestEpsilon;
 
 struct TableInputs {
     double frequencyMHz = 0;
