@@ -2,6 +2,7 @@
 // pseudo-terminal, against the bytes of a full repaint of the calculation
 // screen. Read the bytes_per_press counter; the repaint is the benchmark
 // named FullRepaint.
+#include "example_session.h"
 #include "pty/session.h"
 
 #include <benchmark/benchmark.h>
@@ -10,20 +11,9 @@
 
 namespace {
 
+using pathcalc::bench::enterExample;
+using pathcalc::bench::waitingForCommand;
 using pathcalc::e2e::Session;
-
-bool waiting(const Session& s) {
-    return s.cursorX() == 76 && s.cursorY() == 25 && s.line(25).find("Change data") == 1;
-}
-
-void enterExample(Session& s) {
-    s.waitForText("E(nter data now)");
-    s.send("e");
-    s.waitForText("Enter ground path length");
-    s.send("20\r7\r1.8\r100\r10\r1\r");
-    s.waitFor([&] { return waiting(s); });
-    s.settle(50);
-}
 
 void keyBytes(benchmark::State& state, const std::string& key) {
     Session s(PATHCALC_BINARY);
@@ -57,7 +47,7 @@ void BM_FullRepaint(benchmark::State& state) {
         s.settle(30);
         const std::size_t before = s.bytesReceived();
         s.resize(80, 25);
-        s.waitFor([&] { return waiting(s); });
+        s.waitFor([&] { return waitingForCommand(s); });
         s.settle(30);
         bytes += s.bytesReceived() - before;
         ++repaints;

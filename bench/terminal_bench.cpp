@@ -3,6 +3,7 @@
 // SIGTERM comes while its output is blocked; processor time used while it
 // waits for a key; resident memory over 100,000 command keys.
 // Read the counters: exit_ms, cpu_ms_per_minute, rss_growth_kb.
+#include "example_session.h"
 #include "pty/session.h"
 
 #include <benchmark/benchmark.h>
@@ -15,25 +16,14 @@
 
 namespace {
 
+using pathcalc::bench::enterExample;
+using pathcalc::bench::waitingForCommand;
 using pathcalc::e2e::Session;
 
 double nowMs() {
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
     return static_cast<double>(t.tv_sec) * 1000 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-bool waiting(const Session& s) {
-    return s.cursorX() == 76 && s.cursorY() == 25 && s.line(25).find("Change data") == 1;
-}
-
-void enterExample(Session& s) {
-    s.waitForText("E(nter data now)");
-    s.send("e");
-    s.waitForText("Enter ground path length");
-    s.send("20\r7\r1.8\r100\r10\r1\r");
-    s.waitFor([&] { return waiting(s); });
-    s.settle(50);
 }
 
 // Ctrl-S, then a key whose screen cannot go out: the program sleeps in a
@@ -115,7 +105,7 @@ void BM_MemoryOverKeys(benchmark::State& state) {
             for (int i = 0; i < 125; ++i) batch += round;
             s.send(batch);  // reads the screen whenever the terminal is full
         }
-        s.waitFor([&] { return waiting(s); });
+        s.waitFor([&] { return waitingForCommand(s); });
         s.settle(200);
         growth = s.residentKb() - before;
     }

@@ -102,7 +102,6 @@ void appendResetSequence(const char* text) {
     const std::size_t n = std::strlen(text);
     if (resetLength + n >= sizeof resetSequence) return;
     for (std::size_t i = 0; i < n; ++i) resetSequence[resetLength++] = text[i];
-    resetSequence[resetLength] = '\0';  // the check above leaves room
 }
 
 void catchSignals() {

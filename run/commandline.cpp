@@ -149,8 +149,8 @@ int runCommandLine(int argc, char** argv) {
     CLI::App app("ground-wave radio propagation", "pathcalc");
     app.set_help_flag();  // --help and --version are plain flags, answered below
     bool help = false, version = false;
-    CLI::Option* helpFlag = app.add_flag("--help", help);
-    CLI::Option* versionFlag = app.add_flag("--version", version);
+    app.add_flag("--help", help);
+    app.add_flag("--version", version);
 
     CLI::App* command = app.add_subcommand("table", "write a table of field strength");
     command->set_help_flag();
@@ -170,10 +170,9 @@ int runCommandLine(int argc, char** argv) {
     if (help && version) return badArgument("only one of --help and --version is accepted");
     if (help || version) {
         if (command->parsed()) return badArgument("--help and --version take no subcommand");
-        return helpFlag->count() ? say(usage, "the help")
-                                 : say("pathcalc " PATHCALC_VERSION "\n", "the version");
+        return help ? say(usage, "the help")
+                    : say("pathcalc " PATHCALC_VERSION "\n", "the version");
     }
-    (void)versionFlag;
     if (const CLI::Option* o = withoutValue(*command))
         return badTableOption(missingValue(o->get_name()));
     if (arguments.help) return say(command->help(), "the help");

@@ -15,13 +15,12 @@ bool within(double v, InputRange r) { return v >= r.low && v <= r.high; }
 
 bool wants(Models asked, Models model) { return asked == Models::both || asked == model; }
 
-ClassicCells classicCells(const TableInputs& in, double km) {
+ClassicCells classicCells(const TableInputs& in, const GroundConstants& g, double km) {
     CS.F = in.frequencyMHz;
     CS.KM = km;
     CS.PT = in.powerW;
     CS.ET = in.txEfficiency;
     CS.ER = in.rxEfficiency;
-    const GroundConstants g = groundOf(in);
     CS.R = g.r;
     CS.K = g.k;
     COMPUTE();
@@ -36,6 +35,20 @@ ClassicCells classicCells(const TableInputs& in, double km) {
     c.overflow = CS.FLAG == 'B';
     c.rxPowerDbm = 10 * std::log10(CS.PIN * 1000);
     return c;
+}
+
+p368::Path pathOf(const TableInputs& in, const GroundConstants& g, double km) {
+    p368::Path path;
+    path.frequencyMHz = in.frequencyMHz;
+    path.distanceKm = km;
+    path.txHeightM = in.txHeightM;
+    path.rxHeightM = in.rxHeightM;
+    path.polarization = in.polarization;
+    path.epsilon = g.k;
+    path.sigma = g.sigma;
+    path.ns = in.ns;
+    path.powerW = in.powerW * in.txEfficiency / 100;
+    return path;
 }
 
 }  // namespace
@@ -61,12 +74,15 @@ bool p368Covers(const TableInputs& in, double km) {
 Row computeRow(const TableInputs& in, double km) {
     Row row;
     row.distanceKm = km;
-    if (classicCovers(in, km)) {
-        row.classic = classicCells(in, km);
+    const bool classic = classicCovers(in, km), p368 = p368Covers(in, km);
+    if (!classic && !p368) return row;
+    const GroundConstants g = groundOf(in);
+    if (classic) {
+        row.classic = classicCells(in, g, km);
         row.hasClassic = true;
     }
-    if (p368Covers(in, km)) {
-        const p368::Prediction p = p368::predict(p368PathOf(in, km));
+    if (p368) {
+        const p368::Prediction p = p368::predict(pathOf(in, g, km));
         if (p.error.empty()) {
             row.p368 = p.result;
             row.p368.rxPowerDbm += 10 * std::log10(in.rxEfficiency / 100);
@@ -76,24 +92,9 @@ Row computeRow(const TableInputs& in, double km) {
     return row;
 }
 
-p368::Path p368PathOf(const TableInputs& in, double km) {
-    const GroundConstants g = groundOf(in);
-    p368::Path path;
-    path.frequencyMHz = in.frequencyMHz;
-    path.distanceKm = km;
-    path.txHeightM = in.txHeightM;
-    path.rxHeightM = in.rxHeightM;
-    path.polarization = in.polarization;
-    path.epsilon = g.k;
-    path.sigma = g.sigma;
-    path.ns = in.ns;
-    path.powerW = in.powerW * in.txEfficiency / 100;
-    return path;
-}
-
 std::string_view p368Refusal(const TableInputs& in) {
     if (!within(in.frequencyMHz, p368FrequencyMHz)) return {};  // its cells stay empty
-    return p368::predict(p368PathOf(in, 1)).error;
+    return p368::predict(pathOf(in, groundOf(in), 1)).error;
 }
 
 }  // namespace pathcalc::table

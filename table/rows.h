@@ -66,9 +66,6 @@ bool p368Covers(const TableInputs& in, double km);
 // One row. The classic cells come from COMPUTE on CS.
 Row computeRow(const TableInputs& in, double km);
 
-// The path P.368 is given for a row: the inputs with the radiated power.
-p368::Path p368PathOf(const TableInputs& in, double km);
-
 // The method's own word on the inputs other than the distance: empty when
 // it takes them, else the input it refuses with its range.
 std::string_view p368Refusal(const TableInputs& in);
