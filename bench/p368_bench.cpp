@@ -88,7 +88,7 @@ void BM_ExponentialModes(benchmark::State& state, double frequencyMHz) {
     const pathcalc::p368::PathParameters t = pathcalc::p368::trueRadiusParameters(path);
     int modes = 0;
     for (auto _ : state) {
-        pathcalc::p368::ExponentialModes m(t, path.ns, path.scaleHeightKm, path.polarization);
+        pathcalc::p368::ExponentialModes m(t, path.ns, path.scaleHeightKm);
         benchmark::DoNotOptimize(m.sum(t.x).logMagnitude);
         modes = m.computed();
     }

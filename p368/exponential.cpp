@@ -14,10 +14,8 @@ namespace {
 
 constexpr double tolerance = 1e-6;  // relative size of the last term kept: 1e-5 dB
 
-Troposphere troposphere(const PathParameters& p, double ns, double scaleHeightKm,
-                        Polarization polarization) {
+Troposphere troposphere(const PathParameters& p, double ns, double scaleHeightKm) {
     Troposphere air;
-    air.gradient = polarization == Polarization::vertical ? 1 : 0;
     air.m2 = p.m * p.m;
     air.refractivity = ns * 1e-6;
     air.scale = p.k * scaleHeightKm * 1e3 / p.m;
@@ -39,8 +37,8 @@ PathParameters trueRadiusParameters(const Path& path) {
 }
 
 ExponentialModes::ExponentialModes(const PathParameters& trueRadius, double ns,
-                                   double scaleHeightKm, Polarization polarization)
-    : solver_(troposphere(trueRadius, ns, scaleHeightKm, polarization), trueRadius.q, trueRadius.y1,
+                                   double scaleHeightKm)
+    : solver_(troposphere(trueRadius, ns, scaleHeightKm), trueRadius.q, trueRadius.y1,
               trueRadius.y2),
       m_(trueRadius.m) {}
 

@@ -23,8 +23,8 @@ PathParameters trueRadiusParameters(const Path& path);
 // needs them.
 class ExponentialModes {
 public:
-    ExponentialModes(const PathParameters& trueRadius, double ns, double scaleHeightKm,
-                     Polarization polarization);
+    // The polarization is in trueRadius.q: both share the equation.
+    ExponentialModes(const PathParameters& trueRadius, double ns, double scaleHeightKm);
     // ln |W| at distance x (in units of a / M of the true radius).
     SeriesSum sum(double x);
     int computed() const { return static_cast<int>(modes_.size()); }

@@ -14,7 +14,7 @@ ExponentialPath::ExponentialPath(const Path& path, const PathParameters& effecti
       effectiveCorrection_(highImpedanceCorrection(effective_)),
       trueCorrection_(highImpedanceCorrection(trueRadius_)),
       switchKm_(switchingDistanceKm(path.frequencyMHz)),
-      modes_(trueRadius_, path.ns, path.scaleHeightKm, path.polarization) {}
+      modes_(trueRadius_, path.ns, path.scaleHeightKm) {}
 
 double ExponentialPath::flatEarth(double distanceKm) {
     placeAt(effective_, distanceKm);

@@ -13,8 +13,8 @@
 // F' = U_r(0) + Q U(0). The identity (u U_r - u_r U)_r = P_tau u^2 =
 // -S u^2 turns F' into the mode's normalization,
 // int_0^inf S u^2 dr = u(0) F'(tau_s), so that the residue weight is
-// C^(3/2) h(y1) h(y2) u(0) / (e^(-i pi/3) F'(tau_s)), h(y) = u(y) / u(0)
-// carried up the real axis from the ground. For the flattened linear
+// h(y1) h(y2) u(0) / (e^(-i pi/3) F'(tau_s)), h(y) = u(y) / u(0) carried
+// up the real axis from the ground. For the flattened linear
 // profile (S = 1, M^2 (n^2 - 1) = 0) all of this is Fock's series:
 // u = Ai(r - tau), F' = Ai(-tau) (tau + Q^2).
 #include "p368/troposphere.h"
@@ -43,9 +43,9 @@ constexpr int maxIterations = 12;
 constexpr double fine = 1e-17, coarse = 1e-10;
 
 // The height-gain equation along the path y = s d (s real): u_ss = P(s) u
-// with P = d^2 (t S - M^2 (n^2 - S) - G), S(y) = (1 + y / 2M^2)^-2 the
-// spherical metric, G the refractivity-gradient term, and
-// U_ss = P U + P_tau u for U = du/dtau, P_tau = d^2 e^(-i pi/3) S.
+// with P = d^2 (t S - M^2 (n^2 - S)), S(y) = (1 + y / 2M^2)^-2 the
+// spherical metric, and U_ss = P U + P_tau u for U = du/dtau,
+// P_tau = d^2 e^(-i pi/3) S.
 struct Ray {
     Complex d, d2;
     Complex t;
@@ -81,9 +81,8 @@ public:
         ratio_ = -ray.d / (2 * air.m2 * a);
         // M^2 (S - 1) without the cancellation of M^2 S - M^2.
         metricExcess0_ = -(y0 + y0 * y0 / (4 * air.m2)) * metric_;
-        gradient_ = air.gradient / (2 * air.scale * air.scale);
         // Below 1e-18 of the rest the exponential no longer counts.
-        layer_ = sizeOf(e1_) * (air.m2 + gradient_) > 1e-18 * (1 + std::abs(y0));
+        layer_ = sizeOf(e1_) * air.m2 > 1e-18 * (1 + std::abs(y0));
         if (!layer_) e1_ = e2_ = 0;
     }
     // P_k and (P_tau)_k, called for k = 0, 1, 2, ... in order.
@@ -92,7 +91,7 @@ public:
         Complex pk = (ray_.t + air_.m2) * sk;
         if (k == 0) pk = ray_.t * sk + metricExcess0_;
         if (layer_) {
-            pk -= air_.m2 * (e1_ + e2_) + gradient_ * e1_;
+            pk -= air_.m2 * (e1_ + e2_);
             e1_ *= ray_.mu / double(k + 1);
             e2_ *= 2.0 * ray_.mu / double(k + 1);
         }
@@ -104,7 +103,6 @@ private:
     const Ray& ray_;
     const Troposphere& air_;
     Complex e1_, e2_, metric_, ratio_, metricExcess0_;
-    double gradient_ = 0;
     bool layer_ = false;
 };
 
@@ -208,13 +206,10 @@ Complex cubeRoot(Complex z) { return std::polar(std::cbrt(std::abs(z)), std::arg
 
 }  // namespace
 
+// The plane ground condition on U = W sqrt(a / r), u_y = -q u, is for W
+// u_y = -(q - 1 / 4M^2) u: sqrt(a / r) falls by 1 / 2a per unit height.
 ModeSolver::ModeSolver(const Troposphere& air, Complex q, double y1, double y2)
-    : air_(air),
-      q_(air.gradient > 0
-             ? q * (1 + air.refractivity) * (1 + air.refractivity) - air.refractivity / air.scale
-             : q),
-      y1_(y1),
-      y2_(y2) {}
+    : air_(air), q_(q - 0.25 / air.m2), y1_(y1), y2_(y2) {}
 
 namespace {
 
@@ -324,7 +319,7 @@ TroposphereMode ModeSolver::next() {
     // Near a zero of u(0) (|Q| large) the root equation gives u(0) better.
     const Complex u0 = std::norm(qq) > std::abs(sol.tau) ? -g.du / qq : g.u;
     const Complex slope = g.dU + qq * g.U;
-    Complex weight = u0 / (omega * slope) * c * std::sqrt(c);
+    Complex weight = u0 / (omega * slope);
     // The height gains h(y) = u(y) / u(0) up the real axis: u(0) = 1, u_y(0) = -q.
     const Ray up = makeRay(1, mode.t, air_);
     for (const double y : {y1_, y2_}) {

@@ -1,20 +1,30 @@
 // The modes of the ground wave over a spherical earth under a troposphere
 // whose refractivity falls exponentially with height, N(h) = Ns exp(-h / H):
-// their eigenvalues and residue weights.
+// their eigenvalues and residue weights, in the earth-flattened problem
+// from which the curves of ITU-R P.368 are drawn.
 //
 // With the true earth radius a, M = (k a / 2)^(1/3), height y = k h / M
-// and the radial wave equation W'' + (k^2 n^2 - nu (nu + 1) / r^2) W = 0 of
-// the vertical (TM) Debye potential, written for v = W / n and with
-// nu + 1/2 = k a C, C^2 = 1 + t / M^2, the height-gain function obeys
-//   u'' + (M^2 (n^2 - S) - t S + G) u = 0,  S(y) = (a / r)^2 = (1 + y / 2M^2)^-2,
-// G = (M / k)^2 n'' / n the refractivity-gradient term of the TM equation,
-// the impedance condition u'(0) = -(q n_s^2 - N_s / b) u(0) at the ground
-// (b = k H / M) and an outgoing wave above. Expanding S to first order in
-// y / M^2 and dropping n gives m^2 = n^2 (1 + 2h / a), Fock's flattened
-// equation, and for n = 1 his Airy modes. The residue of a mode in the
-// field of a vertical dipole carries nu (nu + 1) from E_r and nu^(-1/2)
-// from the Legendre function: C^(3/2) relative to the flattened series, and
-// it propagates as exp(-i x 2 M^2 (C - 1)), x = M theta.
+// and nu + 1/2 = k a C, C^2 = 1 + t / M^2, the radial wave equation
+// W'' + (k^2 n^2 - nu (nu + 1) / r^2) W = 0 becomes, for U = W sqrt(a / r)
+// and the flattened height z = a ln(r / a), exactly the equation of a
+// plane stratified medium, U_zz + k^2 (m^2 - C^2) U = 0, with the modified
+// index m = n e^(z / a) (n (1 + h / a) to first order). It is solved here
+// as the radial equation of W in the true height, where it reads
+//   u'' + (M^2 (n^2 - S) - t S) u = 0,  S(y) = (a / r)^2 = (1 + y / 2M^2)^-2
+// (less a term S / 16M^4, some 1e-5 of t at 10 kHz and less above), and
+// for n = 1 with S -> 1 gives Fock's Airy modes. The plane problem
+// then has the plane's ground condition, U_z = -i k delta U (delta the
+// normalized surface impedance of either polarization), the same scalar
+// equation for both polarizations, and a plane wave's excitation: the
+// residue weight u(y1) u(y2) / int_0^inf S u^2 dy, which is Fock's
+// f_s(y1) f_s(y2) / (t_s - q^2) in his case. Written for W the ground
+// condition is u'(0) = -(q - 1 / 4M^2) u(0): on the sphere itself it would
+// hold for W, not U, and the sphere's exact modes differ by that 1 / 2a in
+// the impedance (over sea at 10 kHz about k |delta| itself; 0.2 dB of
+// field at 5,000 km), and by the factor C^(3/2) that nu (nu + 1) and the
+// Legendre function give the sphere's residues. The mode propagates as
+// exp(-i x 2 M^2 (C - 1)), x = M theta, the phase of the horizontal
+// wavenumber k C along the arc.
 #pragma once
 
 #include "p368/airy.h"
@@ -28,15 +38,10 @@ struct Troposphere {
     double m2 = 0;            // M^2
     double refractivity = 0;  // Ns 1e-6, the surface's n - 1
     double scale = 1;         // b, the scale height in units of M / k
-    // 1 for vertical polarization (TM), whose equation has the gradient
-    // term G and the ground condition's n_s^2 and N_s / b; 0 for
-    // horizontal (TE), whose has neither.
-    double gradient = 1;
 };
 
 // One mode: its eigenvalue and the factor that multiplies
-// e^(-i x rate) in the residue series, C^(3/2) u(y1) u(y2) /
-// int_0^inf S u^2 dy (f_s(y1) f_s(y2) / (t_s - q^2) in Fock's case).
+// e^(-i x rate) in the residue series, u(y1) u(y2) / int_0^inf S u^2 dy.
 struct TroposphereMode {
     Complex t;
     Complex rate;  // 2 M^2 (C - 1): what multiplies -i x in the exponent

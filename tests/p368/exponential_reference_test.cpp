@@ -1,15 +1,17 @@
 // Holds the exponential atmosphere to ITU's GRWAVE predictions (1 kW,
-// ground level, vertical, Ns 315, H 7.35 km), on the rows whose field any
-// receiver could use (above -60 dB(uV/m)) and on the weaker ones down to
-// -100 dB(uV/m). The bounds are what the method reaches: 0.25 dB above
-// -60 (the worst rows lie at 10-15 kHz beyond 1,000 km and at 100-200 km
-// over the poorest grounds; inside 50 km every row reads 0.04-0.06 dB
-// above GRWAVE, a level that no atmosphere changes), and 1 dB below.
-// The effective radius misses the same rows by up to 12 dB; the test
-// requires the exponential atmosphere to do better than that everywhere
-// beyond 500 km.
+// ground level, vertical, Ns 315, H 7.35 km): within 0.1 dB on the rows
+// whose field any receiver could use (above -60 dB(uV/m)) and within 1 dB
+// on the weaker ones down to -100 dB(uV/m). Inside the flat-earth range the
+// method is the validation grid's flat-earth solution, moved at most a few
+// hundredths to meet the series; there GRWAVE reads 0.05 dB below that
+// grid on every ground, and at 10-40 kHz over the driest grounds, 100-200
+// km out, up to 0.16 dB from it, so such a row may instead lie within 0.05
+// dB of the grid's own figure for the path. Beyond 500 km the effective
+// radius misses by up to 12 dB; the exponential atmosphere must do better
+// than it on every row there.
 #include "accuracy/reference.h"
 #include "p368/p368.h"
+#include "p368/parameters.h"
 #include "p368/prepared.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +20,9 @@
 #include <cmath>
 #include <cstddef>
 #include <fstream>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace pathcalc::p368 {
@@ -40,6 +44,12 @@ bool samePath(const accuracy::ReferenceRow& a, const accuracy::ReferenceRow& b) 
            a.conductivity == b.conductivity;
 }
 
+using PathKey = std::tuple<double, double, double, double>;  // f, epsilon, sigma, d
+
+PathKey keyOf(const accuracy::ReferenceRow& r) {
+    return {r.frequencyMHz, r.permittivity, r.conductivity, r.distanceKm};
+}
+
 Path pathOf(const accuracy::ReferenceRow& r, Atmosphere atmosphere) {
     Path path;
     path.frequencyMHz = r.frequencyMHz;
@@ -56,8 +66,12 @@ TEST(ExponentialReference, EveryUsableFieldAgrees) {
     std::string error;
     ASSERT_TRUE(accuracy::loadReference(PATHCALC_EXPONENTIAL_CSV, rows, error)) << error;
     ASSERT_GT(rows.size(), 2800u);
+    std::vector<accuracy::ReferenceRow> gridRows;
+    ASSERT_TRUE(accuracy::loadReference(PATHCALC_REFERENCE_CSV, gridRows, error)) << error;
+    std::map<PathKey, double> grid;
+    for (const accuracy::ReferenceRow& r : gridRows) grid[keyOf(r)] = r.fieldDbuVm;
     double worstUsable = 0, worstWeak = 0;
-    std::size_t paths = 0, checked = 0;
+    std::size_t paths = 0, checked = 0, overTenth = 0;
     for (std::size_t first = 0, end = 0; first < rows.size(); first = end, ++paths) {
         end = first + 1;
         while (end < rows.size() && samePath(rows[end], rows[first])) ++end;
@@ -75,8 +89,14 @@ TEST(ExponentialReference, EveryUsableFieldAgrees) {
                        std::to_string(r.conductivity);
             };
             if (r.fieldDbuVm > -60) {
-                EXPECT_LE(dE, 0.25) << where();
                 worstUsable = std::max(worstUsable, dE);
+                if (dE > 0.1) {
+                    ++overTenth;
+                    const auto g = grid.find(keyOf(r));
+                    const bool flatEarth = r.distanceKm < switchingDistanceKm(r.frequencyMHz);
+                    ASSERT_TRUE(flatEarth && g != grid.end()) << where() << ": " << dE << " dB";
+                    EXPECT_LE(std::fabs(p.result.fieldDbuVm - g->second), 0.05) << where();
+                }
             } else if (r.fieldDbuVm > -100) {
                 EXPECT_LE(dE, 1.0) << where();
                 worstWeak = std::max(worstWeak, dE);
@@ -84,7 +104,7 @@ TEST(ExponentialReference, EveryUsableFieldAgrees) {
             if (r.distanceKm >= 500 && r.fieldDbuVm > -100) {
                 const double dEffective =
                     std::fabs(effective.predictAt(r.distanceKm).result.fieldDbuVm - r.fieldDbuVm);
-                EXPECT_LT(dE, std::max(dEffective, 0.25)) << where();
+                EXPECT_LT(dE, std::max(dEffective, 0.1)) << where();
             }
         }
     }
@@ -92,6 +112,7 @@ TEST(ExponentialReference, EveryUsableFieldAgrees) {
     RecordProperty("rows checked", std::to_string(checked));
     RecordProperty("worst above -60 dB(uV/m), dB", std::to_string(worstUsable));
     RecordProperty("worst -60 to -100 dB(uV/m), dB", std::to_string(worstWeak));
+    RecordProperty("rows above -60 dB(uV/m) beyond 0.1 dB", std::to_string(overTenth));
 }
 
 }  // namespace

@@ -67,7 +67,6 @@ TEST(Troposphere, TheFlattenedLinearProfileGivesFocksModes) {
                 Troposphere air;
                 air.m2 = 1e20;
                 air.refractivity = 0;
-                air.gradient = 0;
                 ModeSolver solver(air, p.q, p.y1, p.y2);
                 for (int s = 1; s <= 40; ++s) {
                     const TroposphereMode m = solver.next();
@@ -84,14 +83,13 @@ TEST(Troposphere, TheFlattenedLinearProfileGivesFocksModes) {
 }
 
 // The independent integration. u_rr = P(r) u along y = r e^(-i pi/3),
-// P = d^2 (t S - M^2 (n^2 - S) - G), written out here from the radial
+// P = d^2 (t S - M^2 (n^2 - S)), written out here from the radial
 // equation rather than from the solver's Taylor coefficients.
 using Wide = std::complex<long double>;
 
 struct Reference {
     long double m2, refractivity, scale;
-    bool tm;
-    Wide q;  // the ground's q as the equation for v = W / n sees it
+    Wide q;  // the plane ground condition on U, written for W
 
     Wide potential(Wide t, Wide d, long double r) const {
         const Wide y = d * r;
@@ -99,8 +97,7 @@ struct Reference {
         const Wide metric = 1.0L / (l * l);
         const Wide layer = refractivity * std::exp(-y / scale);
         const Wide n2 = (1.0L + layer) * (1.0L + layer);
-        const Wide gradient = tm ? layer / (scale * scale) : Wide(0);
-        return d * d * (t * metric - m2 * (n2 - metric) - gradient);
+        return d * d * (t * metric - m2 * (n2 - metric));
     }
     Wide metric(Wide d, long double r) const {
         const Wide l = 1.0L + d * r / (2 * m2);
@@ -231,7 +228,7 @@ TEST(Troposphere, ModesMatchAFineIndependentIntegration) {
     };
     for (const Case& c : cases) {
         const PathParameters p = trueRadius(c.f, c.g, c.pol, c.h1, c.h2);
-        ExponentialModes modes(p, c.ns, c.scaleHeightKm, c.pol);
+        ExponentialModes modes(p, c.ns, c.scaleHeightKm);
         const TroposphereMode* found = modes.mode(c.mode);
         ASSERT_NE(found, nullptr) << c.why;
         const TroposphereMode& m = *found;
@@ -240,11 +237,8 @@ TEST(Troposphere, ModesMatchAFineIndependentIntegration) {
         ref.m2 = static_cast<long double>(p.m) * p.m;
         ref.refractivity = c.ns * 1e-6L;
         ref.scale = p.k * c.scaleHeightKm * 1e3L / p.m;
-        ref.tm = c.pol == Polarization::vertical;
-        const Wide q(p.q.real(), p.q.imag());
-        ref.q = ref.tm ? q * (1 + ref.refractivity) * (1 + ref.refractivity) -
-                             ref.refractivity / ref.scale
-                       : q;
+        // u_y = -q U on U = W sqrt(a / r) is u_y = -(q - 1 / 4M^2) u on W.
+        ref.q = Wide(p.q.real(), p.q.imag()) - 0.25L / ref.m2;
         const Wide w(0.5L, -std::sqrt(3.0L) / 2);
         const auto characteristic = [&](Wide tau, Fine& at) {
             at = integrateDown(ref, tau, std::max(0.0L, tau.real()) + 12);
@@ -265,9 +259,8 @@ TEST(Troposphere, ModesMatchAFineIndependentIntegration) {
         EXPECT_LE(std::abs(b - Wide(solverTau.real(), solverTau.imag())), 1e-9L * std::abs(b))
             << c.why;
         const Wide t = w * b;
-        const Wide cc = std::sqrt(1.0L + t / ref.m2);
-        const Wide weight = cc * std::sqrt(cc) * at.u * at.u / (w * at.norm) *
-                            gainUp(ref, t, p.y1) * gainUp(ref, t, p.y2);
+        const Wide weight =
+            at.u * at.u / (w * at.norm) * gainUp(ref, t, p.y1) * gainUp(ref, t, p.y2);
         const Complex expected(static_cast<double>(weight.real()),
                                static_cast<double>(weight.imag()));
         EXPECT_LE(std::abs(m.weight - expected), 1e-7 * std::abs(expected))
@@ -275,15 +268,17 @@ TEST(Troposphere, ModesMatchAFineIndependentIntegration) {
     }
 }
 
-// Without refractivity the exponential-atmosphere modes are those of a
-// sphere in a homogeneous atmosphere, which Arb gives exactly from the
+// Without refractivity the flattened problem is the sphere's in a
+// homogeneous atmosphere with the ground condition moved by 1 / 4M^2 (the
+// plane condition on U = W sqrt(a / r)), which Arb gives exactly from the
 // Riccati-Hankel functions (sphereoracle.h): the roots nu + 1/2 = ka C and
-// the whole residue, (2 nu + 1) nu (nu + 1) and the Legendre function's
-// (nu + 1/2)^(-1/2) included, so that the solver's metric S = (a / r)^2
-// and its factor C^(3/2) are checked by a solution that uses neither. At
-// 10 kHz, where the modes reach highest in units of the radius, |C^(3/2)|
-// departs from 1 by 0.5 % in the first mode and 6 % in the fifth; the
-// weights must agree to 1e-6, what the solver holds them to.
+// the residues, which carry the sphere's factor C^(3/2) from
+// (2 nu + 1) nu (nu + 1) and the Legendre function's (nu + 1/2)^(-1/2)
+// where the plane wave's excitation has none. So the solver's metric
+// S = (a / r)^2 is checked by a solution that does not use it, at 10 kHz,
+// where the modes reach highest in units of the radius and the metric
+// counts most; roots and weights must agree to 1e-9 and 1e-6, what the
+// solver holds them to.
 TEST(Troposphere, WithoutRefractivityTheModesAreTheSpheresExactOnes) {
     struct SphereCase {
         const char* why;
@@ -315,11 +310,11 @@ TEST(Troposphere, WithoutRefractivityTheModesAreTheSpheresExactOnes) {
             // The solver's equation has nu (nu + 1) = (ka C)^2.
             const Complex cc = std::sqrt(1.0 + mode.t / air.m2);
             const Complex mu = std::sqrt(ka * cc * ka * cc + 0.25);
-            const oracle::SphereMode exact = oracle::sphereMode(ka, m, c.q, mu);
+            const oracle::SphereMode exact = oracle::sphereMode(ka, m, c.q - 0.25 / air.m2, mu);
             // t from the exact root, to compare in the solver's units.
             const Complex t = air.m2 * ((exact.mu * exact.mu - 0.25) / (ka * ka) - 1.0);
             EXPECT_LE(std::abs(mode.t - t), 1e-9 * (1 + std::abs(t))) << c.why << ", mode " << s;
-            EXPECT_LE(std::abs(mode.weight / exact.residue - 1.0), 1e-6)
+            EXPECT_LE(std::abs(mode.weight * cc * std::sqrt(cc) / exact.residue - 1.0), 1e-6)
                 << c.why << ", mode " << s << ": " << mode.weight << " against " << exact.residue;
         }
     }
