@@ -271,11 +271,12 @@ std::string methodSummary(const std::vector<MethodComparison>& all) {
 
 // GRWAVE's predictions in the exponential atmosphere against the method in
 // both atmospheres: the largest |ΔE| on the rows any receiver could use
-// and down to -100 dB(uV/m), and the mean by which the effective radius
-// reads stronger, per distance.
+// and down to -100 dB(uV/m), how many usable rows miss by more than 0.1 dB,
+// and the mean by which the effective radius reads stronger, per distance.
 std::string atmosphereSummary(const std::vector<MethodComparison>& exponential,
                               const std::vector<MethodComparison>& effective) {
     double usable[2] = {0, 0}, weak[2] = {0, 0};
+    int usableRows = 0, beyondTenth = 0;
     std::map<double, std::pair<double, int>> excess;  // km: sum, count
     std::map<double, double> largestExcess;
     for (std::size_t i = 0; i < exponential.size(); ++i) {
@@ -283,6 +284,10 @@ std::string atmosphereSummary(const std::vector<MethodComparison>& exponential,
         const double d[2] = {std::fabs(exponential[i].delta()), std::fabs(effective[i].delta())};
         for (int k = 0; k < 2; ++k) {
             if (e > -60) usable[k] = std::max(usable[k], d[k]);
+            if (e > -60 && k == 0) {
+                ++usableRows;
+                if (d[k] > 0.1) ++beyondTenth;
+            }
             if (e > -100 && e <= -60) weak[k] = std::max(weak[k], d[k]);
         }
         if (e > -100) {
@@ -301,7 +306,9 @@ std::string atmosphereSummary(const std::vector<MethodComparison>& exponential,
            "with height, Ns 315 N-units, scale height 7.35 km), the method in that atmosphere "
            "(`--atmosphere exponential`, the default of the table) is within "
         << fmt("%.2f", usable[0])
-        << " dB on every path whose field is above -60 dB(µV/m) and within " << fmt("%.2f", weak[0])
+        << " dB on every path whose field is above -60 dB(µV/m) (within 0.1 dB on "
+        << usableRows - beyondTenth << " of those " << usableRows << ") and within "
+        << fmt("%.2f", weak[0])
         << " dB down to -100 dB(µV/m); in the effective radius it misses "
         << "the same paths by up to " << fmt("%.1f", usable[1]) << " and " << fmt("%.1f", weak[1])
         << " dB. The effective radius reads stronger than the Recommendation's curves by, on "
