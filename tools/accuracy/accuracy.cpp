@@ -308,8 +308,7 @@ std::string atmosphereSummary(const std::vector<MethodComparison>& exponential,
         << fmt("%.2f", usable[0])
         << " dB on every path whose field is above -60 dB(µV/m) (within 0.1 dB on "
         << usableRows - beyondTenth << " of those " << usableRows << ") and within "
-        << fmt("%.2f", weak[0])
-        << " dB down to -100 dB(µV/m); in the effective radius it misses "
+        << fmt("%.2f", weak[0]) << " dB down to -100 dB(µV/m); in the effective radius it misses "
         << "the same paths by up to " << fmt("%.1f", usable[1]) << " and " << fmt("%.1f", weak[1])
         << " dB. The effective radius reads stronger than the Recommendation's curves by, on "
            "average (largest) over the paths above -100 dB(µV/m):";
