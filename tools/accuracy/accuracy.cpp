@@ -274,9 +274,20 @@ std::string methodSummary(const std::vector<MethodComparison>& all) {
 // and down to -100 dB(uV/m), how many usable rows miss by more than 0.1 dB,
 // and the mean by which the effective radius reads stronger, per distance.
 std::string atmosphereSummary(const std::vector<MethodComparison>& exponential,
-                              const std::vector<MethodComparison>& effective) {
+                              const std::vector<MethodComparison>& effective,
+                              const std::vector<ReferenceRow>& grid) {
     double usable[2] = {0, 0}, weak[2] = {0, 0};
     int usableRows = 0, beyondTenth = 0;
+    // The rows beyond 0.1 dB against the validation grid's figure for the
+    // same path: how far the method is from it, how far GRWAVE.
+    double fromGrid = 0, gridApart = 0;
+    const auto gridField = [&](const ReferenceRow& r) -> const ReferenceRow* {
+        for (const ReferenceRow& g : grid)
+            if (g.frequencyMHz == r.frequencyMHz && g.permittivity == r.permittivity &&
+                g.conductivity == r.conductivity && g.distanceKm == r.distanceKm)
+                return &g;
+        return nullptr;
+    };
     std::map<double, std::pair<double, int>> excess;  // km: sum, count
     std::map<double, double> largestExcess;
     for (std::size_t i = 0; i < exponential.size(); ++i) {
@@ -286,7 +297,14 @@ std::string atmosphereSummary(const std::vector<MethodComparison>& exponential,
             if (e > -60) usable[k] = std::max(usable[k], d[k]);
             if (e > -60 && k == 0) {
                 ++usableRows;
-                if (d[k] > 0.1) ++beyondTenth;
+                if (d[k] > 0.1) {
+                    ++beyondTenth;
+                    if (const ReferenceRow* g = gridField(exponential[i].ref)) {
+                        fromGrid = std::max(fromGrid,
+                                            std::fabs(exponential[i].methodDbuVm - g->fieldDbuVm));
+                        gridApart = std::max(gridApart, std::fabs(g->fieldDbuVm - e));
+                    }
+                }
             }
             if (e > -100 && e <= -60) weak[k] = std::max(weak[k], d[k]);
         }
@@ -307,8 +325,14 @@ std::string atmosphereSummary(const std::vector<MethodComparison>& exponential,
            "(`--atmosphere exponential`, the default of the table) is within "
         << fmt("%.2f", usable[0])
         << " dB on every path whose field is above -60 dB(µV/m) (within 0.1 dB on "
-        << usableRows - beyondTenth << " of those " << usableRows << ") and within "
-        << fmt("%.2f", weak[0]) << " dB down to -100 dB(µV/m); in the effective radius it misses "
+        << usableRows - beyondTenth << " of those " << usableRows;
+    if (beyondTenth > 0)
+        out << "; the others lie within " << fmt("%.2f", fromGrid)
+            << " dB of the validation set's figure for the same path, from which GRWAVE "
+               "departs there by up to "
+            << fmt("%.2f", gridApart) << " dB";
+    out << ") and within " << fmt("%.2f", weak[0])
+        << " dB down to -100 dB(µV/m); in the effective radius it misses "
         << "the same paths by up to " << fmt("%.1f", usable[1]) << " and " << fmt("%.1f", weak[1])
         << " dB. The effective radius reads stronger than the Recommendation's curves by, on "
            "average (largest) over the paths above -100 dB(µV/m):";
@@ -517,7 +541,7 @@ int main(int argc, char** argv) {
             << modelAdvice(all) << "\n"
             << methodSummary(methods) << "\n"
             << methodTable(methods) << "\n"
-            << atmosphereSummary(inExponential, inEffective) << "\n"
+            << atmosphereSummary(inExponential, inEffective, rows) << "\n"
             << methodTable(inExponential) << "\n"
             << methodTable(inEffective) << "\n"
             << "![Field strength against distance: the classic model, the P.368 method and the "
@@ -537,7 +561,7 @@ int main(int argc, char** argv) {
     // The summaries without the tables, and where to find them.
     std::string headline = methodSummary(methods);
     headline = headline.substr(0, headline.find(" Each cell:")) + "\n";
-    std::string atmospheres = atmosphereSummary(inExponential, inEffective);
+    std::string atmospheres = atmosphereSummary(inExponential, inEffective, rows);
     atmospheres = atmospheres.substr(0, atmospheres.find(" Each cell:")) + "\n";
     const std::string brief =
         modelAdvice(all) + "\n" + headline + "\n" + atmospheres + "\n" +
