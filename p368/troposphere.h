@@ -16,7 +16,8 @@
 // for n = 1 with S -> 1 gives Fock's Airy modes. The plane problem
 // then has the plane's ground condition, U_z = -i k delta U (delta the
 // normalized surface impedance of either polarization), the same scalar
-// equation for both polarizations, and a plane wave's excitation: the
+// equation for both polarizations (the vertical one's terms in n' / n and
+// n'' / n, of order Ns / kH, left out), and a plane wave's excitation: the
 // residue weight u(y1) u(y2) / int_0^inf S u^2 dy, which is Fock's
 // f_s(y1) f_s(y2) / (t_s - q^2) in his case. Written for W the ground
 // condition is u'(0) = -(q - 1 / 4M^2) u(0): on the sphere itself it would
