@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace pathcalc::p368 {
@@ -34,10 +35,10 @@ namespace {
 constexpr double pi = std::numbers::pi;
 const Complex omega = std::polar(1.0, -pi / 3);  // y = r omega along the ray
 
-constexpr int maxOrder = 48;    // Taylor terms of one step at most
-constexpr double reach = 4;     // step times the local wavenumber
-constexpr double decayRun = 9;  // r above the turning region where the start lies
-constexpr int maxIterations = 12;
+constexpr int maxOrder = 48;       // Taylor terms of one step at most
+constexpr double reach = 4;        // step times the local wavenumber
+constexpr double decayRun = 9;     // r above the turning region where the start lies
+constexpr int maxIterations = 40;  // Newton steps; cut ones (see solve) take more
 // The Taylor steps' tolerance; the first Newton step, which moves the root
 // by 1e-5 of itself or more, needs its direction only to a few digits.
 constexpr double fine = 1e-17, coarse = 1e-10;
@@ -227,7 +228,8 @@ struct Solution {
 // quotient over the last two iterates, each off by the order of the step
 // squared: far inside the 1e-9 of the root and the 1e-7 of the residue
 // weight that the fine integration holds them to.
-Solution solve(const Troposphere& air, Complex qq, Complex tau) {
+Solution solve(const Troposphere& air, Complex qq, Complex tau,
+               double longestStep = std::numeric_limits<double>::infinity()) {
     Solution out;
     State before;
     Complex tauBefore;
@@ -265,9 +267,60 @@ Solution solve(const Troposphere& air, Complex qq, Complex tau) {
         before = out.ground;
         tauBefore = tau;
         scaleBefore = scale;
-        tau -= change;
+        // Newton's first steps can leave the root's basin where F turns
+        // quickly with tau (a strong layer near the ground): a step is cut
+        // to a part of the distance between roots.
+        const double size = std::abs(change);
+        tau -= size > longestStep ? change * (longestStep / size) : change;
     }
     return out;
+}
+
+// A start for root s: Fock's root s for the straight profile whose slope
+// is the secant of P over the mode's extent.
+Complex slopeGuess(const Troposphere& air, Complex q, int s) {
+    const Complex p0 = layerPart(air, 0);
+    Complex sigma = 1, tauA = 0;
+    for (int i = 0; i < 3; ++i) {
+        const Complex lambda = 1.0 / cubeRoot(sigma);
+        tauA = residueRoot(q * lambda, s).t * std::conj(omega);
+        const double r = std::max(0.5, (lambda * tauA).real());
+        sigma = 1.0 + (layerPart(air, r) - p0) / r;
+    }
+    return p0 + tauA * cubeRoot(sigma) * cubeRoot(sigma);
+}
+
+// The phase of a mode between the ground and its turning height, over pi,
+// for the straight profile through P at the ground and at the turning
+// height: 2/3 (tau - p0)^(3/2) / sigma, sigma its slope. For Fock's roots
+// it lies between s - 3/4 and s - 1/4.
+double phaseOverPi(const Troposphere& air, Complex tau) {
+    const Complex p0 = layerPart(air, 0), rise = tau - p0;
+    Complex sigma = 1;
+    for (int i = 0; i < 2; ++i) {
+        const double r = std::max(0.5, (rise / sigma).real());
+        sigma = 1.0 + (layerPart(air, r) - p0) / r;
+    }
+    return (2.0 / 3.0 * rise * std::sqrt(rise) / sigma).real() / pi;
+}
+
+// Root s followed from the air without refractivity, where the profile is
+// nearly straight and Fock's root starts Newton's method well, as the
+// refractivity grows to its value in equal steps, each root the start of
+// the next. A steep, strong layer (Ns 400 over a scale height of 3 km
+// bends rays at 85 % of the earth's curvature) can move the
+// lowest roots so far from any straight profile's that Newton's method
+// started there finds none, or another mode's.
+Solution continued(const Troposphere& air, Complex q, Complex qq, int s) {
+    constexpr int steps = 8;
+    Troposphere part = air;
+    part.refractivity = 0;
+    Solution sol = solve(part, qq, slopeGuess(part, q, s));
+    for (int i = 1; i <= steps && sol.converged; ++i) {
+        part.refractivity = air.refractivity * i / steps;
+        sol = solve(part, qq, sol.tau);
+    }
+    return sol;
 }
 
 }  // namespace
@@ -278,17 +331,7 @@ TroposphereMode ModeSolver::next() {
     // The start: for the first roots, Fock's root for the straight profile
     // whose slope is the secant of P over the mode's extent; further up,
     // the previous four roots extrapolated.
-    const auto slopeGuess = [&] {
-        const Complex p0 = layerPart(air_, 0);
-        Complex sigma = 1, tauA = 0;
-        for (int i = 0; i < 3; ++i) {
-            const Complex lambda = 1.0 / cubeRoot(sigma);
-            tauA = residueRoot(q_ * lambda, s).t * std::conj(omega);
-            const double r = std::max(0.5, (lambda * tauA).real());
-            sigma = 1.0 + (layerPart(air_, r) - p0) / r;
-        }
-        return p0 + tauA * cubeRoot(sigma) * cubeRoot(sigma);
-    };
+    const auto slopeStart = [&] { return slopeGuess(air_, q_, s); };
     Complex guess;
     const std::size_t n = taus_.size();
     if (n >= 4) {
@@ -297,18 +340,58 @@ TroposphereMode ModeSolver::next() {
         const Complex next = 4.0 * xi(n - 1) - 6.0 * xi(n - 2) + 4.0 * xi(n - 3) - xi(n - 4);
         guess = std::pow(1.5 * next, 2.0 / 3.0);
     } else
-        guess = slopeGuess();
-    Solution sol = solve(air_, qq, guess);
+        guess = slopeStart();
+    // At most a third of the gap between the last two roots in one step
+    // (after the first root, of the gap from it to the start).
+    const double longest = n >= 2   ? std::abs(taus_[n - 1] - taus_[n - 2]) / 3
+                           : n == 1 ? std::abs(guess - taus_[0]) / 3
+                                    : std::numeric_limits<double>::infinity();
+    Solution sol = solve(air_, qq, guess, longest);
     // A root must lie beyond the previous one by a fair part of the gap.
-    const auto plausible = [&](const Solution& x) {
+    const auto beyond = [&](const Solution& x) {
         if (!x.converged) return false;
         if (n == 0) return true;
         const double gap = n >= 2 ? std::abs(taus_[n - 1] - taus_[n - 2]) : 0.5;
         return std::abs(x.tau - taus_[n - 1]) > 0.4 * gap && x.tau.real() > taus_[n - 1].real();
     };
-    if (!plausible(sol) && n >= 4) sol = solve(air_, qq, slopeGuess());
+    // And it must be the next one: the phase the mode gains between the
+    // ground and its turning height grows by about pi a mode, from about
+    // pi / 2 at the first, so that a root found in the place of the one
+    // after it shows as a step twice the one before. (The phase is that of
+    // a straight profile, which a thin layer bends: steps run from 0.5 pi
+    // to pi, but evenly.)
+    const auto phaseStep = [&](Complex tau, std::size_t i) {
+        const double below = i == 0 ? -0.5 : phaseOverPi(air_, taus_[i - 1]);
+        return phaseOverPi(air_, tau) - below;
+    };
+    // How far the step is from the one before, as a ratio (from 1, the
+    // expected step, at the first).
+    const auto unevenness = [&](const Solution& x) {
+        const double step = phaseStep(x.tau, n);
+        const double before = n == 0 ? 1 : phaseStep(taus_[n - 1], n - 1);
+        return std::fabs(std::log(std::max(step, 1e-3) / before));
+    };
+    // Started from the straight profile's root, it must lie nearer that
+    // start than the next root's.
+    const Complex nextStart = n < 4 ? slopeGuess(air_, q_, s + 1) : Complex(0);
+    const auto plausible = [&](const Solution& x) {
+        if (!beyond(x) || unevenness(x) >= std::log(1.5)) return false;
+        return n >= 4 || std::abs(x.tau - guess) < std::abs(x.tau - nextStart);
+    };
+    if (!plausible(sol) && n >= 4) sol = solve(air_, qq, slopeStart(), longest);
+    if (!plausible(sol) && n < 4) {
+        const Solution careful = solve(air_, qq, guess, std::abs(nextStart - guess) / 10);
+        if (plausible(careful)) sol = careful;
+    }
+    if (!plausible(sol)) {
+        // The root followed from the air without refractivity, unless it
+        // steps less evenly still.
+        const Solution followed = continued(air_, q_, qq, s);
+        if (beyond(followed) && (!beyond(sol) || unevenness(followed) < unevenness(sol)))
+            sol = followed;
+    }
     TroposphereMode mode;
-    mode.converged = plausible(sol);
+    mode.converged = beyond(sol);
     if (!sol.converged) return mode;
     taus_.push_back(sol.tau);
     mode.t = sol.tau * omega;

@@ -268,6 +268,56 @@ TEST(Troposphere, ModesMatchAFineIndependentIntegration) {
     }
 }
 
+// Under a steep, strong layer the lowest roots lie far from any straight
+// profile's, and Newton's method started from those could find none (the
+// series then had no terms: a field of -infinity at 0.56 MHz over a
+// lossy ground nearly air, Ns 350, H 3 km) or the root after the one
+// sought (the third missing, the fourth in its place). Every mode must be
+// found, in order: the gap between roots shrinks slowly with the mode
+// number (about s^(-1/3) in Fock's case), so a root left out shows as a
+// gap near twice the one before.
+TEST(Troposphere, UnderASteepLayerEveryModeIsFoundInOrder) {
+    struct SteepCase {
+        const char* why;
+        double f;
+        Ground g;
+        double ns, scaleHeightKm;
+        bool checkGaps;  // at HF the first, nearly trapped mode stands apart
+    };
+    const SteepCase cases[] = {
+        {"0.56 MHz, Ns 350, H 3 km, where the first root was not found",
+         0.559,
+         {1, 0.0085},
+         350,
+         3,
+         true},
+        {"0.56 MHz, Ns 315, H 3 km, where the third root was skipped",
+         0.559,
+         {1, 0.0085},
+         315,
+         3,
+         true},
+        {"1 MHz, Ns 350, H 3 km, a drier ground", 1, {1, 0.004}, 350, 3, true},
+        {"30 MHz, Ns 400, H 3 km, where only the first root was found", 30, {70, 5}, 400, 3, false},
+    };
+    for (const SteepCase& c : cases) {
+        const PathParameters p = trueRadius(c.f, c.g, Polarization::vertical);
+        ExponentialModes modes(p, c.ns, c.scaleHeightKm);
+        std::vector<Complex> t;
+        for (int s = 1; s <= 20; ++s) {
+            const TroposphereMode* m = modes.mode(s);
+            ASSERT_NE(m, nullptr) << c.why << ", mode " << s;
+            t.push_back(m->t);
+        }
+        if (!c.checkGaps) continue;
+        for (std::size_t s = 2; s < t.size(); ++s) {
+            const double ratio = std::abs(t[s] - t[s - 1]) / std::abs(t[s - 1] - t[s - 2]);
+            EXPECT_GT(ratio, 0.6) << c.why << ", modes " << s << " to " << s + 1;
+            EXPECT_LT(ratio, 1.3) << c.why << ", modes " << s << " to " << s + 1;
+        }
+    }
+}
+
 // Without refractivity the flattened problem is the sphere's in a
 // homogeneous atmosphere with the ground condition moved by 1 / 4M^2 (the
 // plane condition on U = W sqrt(a / r)), which Arb gives exactly from the
