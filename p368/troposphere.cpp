@@ -390,6 +390,20 @@ TroposphereMode ModeSolver::next() {
         if (beyond(followed) && (!beyond(sol) || unevenness(followed) < unevenness(sol)))
             sol = followed;
     }
+    // A gap far wider than the one before (than the straight profile's,
+    // after the first root) holds the root left out: it is sought from the
+    // middle of the gap, in short steps.
+    if (n >= 1 && beyond(sol)) {
+        const double before = n >= 2 ? std::abs(taus_[n - 1] - taus_[n - 2])
+                                     : std::abs(guess - slopeGuess(air_, q_, 1));
+        const double gap = std::abs(sol.tau - taus_[n - 1]);
+        if (gap > 1.5 * before) {
+            const Solution between = solve(air_, qq, 0.5 * (sol.tau + taus_[n - 1]), gap / 8);
+            if (beyond(between) && std::abs(between.tau - sol.tau) > 0.25 * gap &&
+                std::abs(between.tau - taus_[n - 1]) > 0.25 * gap)
+                sol = between;
+        }
+    }
     TroposphereMode mode;
     mode.converged = beyond(sol);
     if (!sol.converged) return mode;

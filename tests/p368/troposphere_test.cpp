@@ -112,10 +112,10 @@ struct Fine {
 constexpr long double fineStep = 0.001L;
 
 // From r = top (decaying WKB start) down to the ground, RK4.
-Fine integrateDown(const Reference& ref, Wide tau, long double top) {
+Fine integrateDown(const Reference& ref, Wide tau, long double top, long double step = fineStep) {
     const Wide w(0.5L, -std::sqrt(3.0L) / 2), t = w * tau;
     Fine v{1, -std::sqrt(ref.potential(t, w, top)), 0};
-    const int steps = static_cast<int>(std::ceil(top / fineStep));
+    const int steps = static_cast<int>(std::ceil(top / step));
     const long double h = -top / steps;
     const auto rate = [&](long double r, const Fine& s) {
         return Fine{s.du, ref.potential(t, w, r) * s.u, ref.metric(w, r) * s.u * s.u};
@@ -269,51 +269,76 @@ TEST(Troposphere, ModesMatchAFineIndependentIntegration) {
 }
 
 // Under a steep, strong layer the lowest roots lie far from any straight
-// profile's, and Newton's method started from those could find none (the
-// series then had no terms: a field of -infinity at 0.56 MHz over a
-// lossy ground nearly air, Ns 350, H 3 km) or the root after the one
-// sought (the third missing, the fourth in its place). Every mode must be
-// found, in order: the gap between roots shrinks slowly with the mode
-// number (about s^(-1/3) in Fock's case), so a root left out shows as a
-// gap near twice the one before.
-TEST(Troposphere, UnderASteepLayerEveryModeIsFoundInOrder) {
+// profile's, and Newton's method started from those found none (the
+// series then had no terms: a field of -infinity at 0.56 MHz over a lossy
+// ground nearly air, Ns 350, H 3 km), or found the root after the one
+// sought and left one out. The solver's first roots must be all the
+// roots there are, each once: by the argument principle, the independent
+// integration's characteristic function F (zero at the roots) turns once
+// round a circle about each root and not at all round one about the
+// middle of each gap or beyond the first root. A coarser step than the
+// check above serves: only F's winding counts.
+int windings(const Reference& ref, Wide centre, long double radius) {
+    constexpr int points = 32;
+    const Wide w(0.5L, -std::sqrt(3.0L) / 2);
+    const long double top =
+        std::max(0.0L, centre.real() + radius) + 12 + (std::fabs(centre.imag()) + radius) / 2;
+    const auto f = [&](int k) {
+        const Wide tau =
+            centre + std::polar(radius, 2 * std::numbers::pi_v<long double> * k / points);
+        const Fine at = integrateDown(ref, tau, top, 0.04L);
+        return at.du + ref.q * w * at.u;
+    };
+    long double turned = 0;
+    Wide before = f(0);
+    for (int k = 1; k <= points; ++k) {
+        const Wide now = f(k);
+        turned += std::arg(now / before);
+        before = now;
+    }
+    return static_cast<int>(std::lround(turned / (2 * std::numbers::pi_v<long double>)));
+}
+
+TEST(Troposphere, UnderASteepLayerEveryRootIsFoundOnce) {
     struct SteepCase {
         const char* why;
         double f;
         Ground g;
         double ns, scaleHeightKm;
-        bool checkGaps;  // at HF the first, nearly trapped mode stands apart
     };
     const SteepCase cases[] = {
-        {"0.56 MHz, Ns 350, H 3 km, where the first root was not found",
-         0.559,
-         {1, 0.0085},
-         350,
-         3,
-         true},
-        {"0.56 MHz, Ns 315, H 3 km, where the third root was skipped",
-         0.559,
-         {1, 0.0085},
-         315,
-         3,
-         true},
-        {"1 MHz, Ns 350, H 3 km, a drier ground", 1, {1, 0.004}, 350, 3, true},
-        {"30 MHz, Ns 400, H 3 km, where only the first root was found", 30, {70, 5}, 400, 3, false},
+        {"0.56 MHz, Ns 350, H 3 km: the first root was not found", 0.559, {1, 0.0085}, 350, 3},
+        {"30 MHz, Ns 315, H 3 km: the fourth was found for the third", 30, {70, 5}, 315, 3},
+        {"30 MHz, Ns 400, H 3 km: the first stands apart, and the second was missed",
+         30,
+         {70, 5},
+         400,
+         3},
     };
+    constexpr int checked = 6;
     for (const SteepCase& c : cases) {
         const PathParameters p = trueRadius(c.f, c.g, Polarization::vertical);
         ExponentialModes modes(p, c.ns, c.scaleHeightKm);
-        std::vector<Complex> t;
+        std::vector<Wide> tau;
         for (int s = 1; s <= 20; ++s) {
             const TroposphereMode* m = modes.mode(s);
             ASSERT_NE(m, nullptr) << c.why << ", mode " << s;
-            t.push_back(m->t);
+            const Complex x = m->t * std::conj(omega);
+            if (s <= checked) tau.emplace_back(x.real(), x.imag());
         }
-        if (!c.checkGaps) continue;
-        for (std::size_t s = 2; s < t.size(); ++s) {
-            const double ratio = std::abs(t[s] - t[s - 1]) / std::abs(t[s - 1] - t[s - 2]);
-            EXPECT_GT(ratio, 0.6) << c.why << ", modes " << s << " to " << s + 1;
-            EXPECT_LT(ratio, 1.3) << c.why << ", modes " << s << " to " << s + 1;
+        Reference ref;
+        ref.m2 = static_cast<long double>(p.m) * p.m;
+        ref.refractivity = c.ns * 1e-6L;
+        ref.scale = p.k * c.scaleHeightKm * 1e3L / p.m;
+        ref.q = Wide(p.q.real(), p.q.imag()) - 0.25L / ref.m2;
+        const Wide firstGap = tau[1] - tau[0];
+        EXPECT_EQ(windings(ref, tau[0] - firstGap, 0.35L * std::abs(firstGap)), 0)
+            << c.why << ": a root below the first";
+        for (std::size_t i = 0; i + 1 < tau.size(); ++i) {
+            const long double radius = 0.3L * std::abs(tau[i + 1] - tau[i]);
+            EXPECT_EQ(windings(ref, tau[i], radius), 1) << c.why << ", root " << i + 1;
+            EXPECT_EQ(windings(ref, 0.5L * (tau[i] + tau[i + 1]), radius), 0)
+                << c.why << ", between roots " << i + 1 << " and " << i + 2;
         }
     }
 }
