@@ -1,11 +1,13 @@
-// The modes of the exponential atmosphere, checked two ways: in the
+// The modes of the exponential atmosphere, checked three ways: in the
 // flattened limit of a linear profile they must be Fock's (roots placed by
-// Arb's arithmetic, residues from Arb's Airy functions), and for the
-// exponential profile over the sphere against a second, independent
-// integration of the radial equation: fourth-order Runge-Kutta in long
-// double at a fixed step of 1/1000, its own secant iteration for the root
-// and the normalization integral carried along as a third unknown, not
-// taken from the identity the solver uses.
+// Arb's arithmetic, residues from Arb's Airy functions); for the
+// exponential profile against a second, independent integration of the
+// radial equation (fourth-order Runge-Kutta in long double at a fixed step
+// of 1/1000, its own secant iteration for the root and the normalization
+// integral carried along as a third unknown, not taken from the identity
+// the solver uses), which also counts the roots under the steepest layers
+// so that none is missed; and without refractivity against the sphere's
+// exact modes in Arb.
 #include "p368/troposphere.h"
 #include "oracle.h"
 #include "p368/exponential.h"
