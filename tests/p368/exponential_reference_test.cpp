@@ -51,10 +51,7 @@ PathKey keyOf(const accuracy::ReferenceRow& r) {
 }
 
 Path pathOf(const accuracy::ReferenceRow& r, Atmosphere atmosphere) {
-    Path path;
-    path.frequencyMHz = r.frequencyMHz;
-    path.epsilon = r.permittivity;
-    path.sigma = r.conductivity;
+    Path path = accuracy::pathOf(r);
     path.atmosphere = atmosphere;
     return path;
 }

@@ -5,6 +5,7 @@
 #include "p368/prepared.h"
 
 #include "p368/p368.h"
+#include "pathfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -32,14 +33,9 @@ TEST(PreparedPath, GivesWhatPredictGivesAtEveryDistance) {
     const double distances[] = {50, 0.001, 10000, 3000, 80, 79.9, 1, 25, 500, 10000, 120, 0.5};
     for (const Case& c : cases)
         for (const Atmosphere atmosphere : {Atmosphere::effectiveRadius, Atmosphere::exponential}) {
-            Path path;
-            path.atmosphere = atmosphere;
-            path.frequencyMHz = c.frequencyMHz;
-            path.epsilon = c.epsilon;
-            path.sigma = c.sigma;
-            path.txHeightM = c.h1;
-            path.rxHeightM = c.h2;
-            path.polarization = c.pol;
+            // The distance is predictAt's to give.
+            Path path = fixture::makePath(c.frequencyMHz, 0, {c.epsilon, c.sigma}, c.h1, c.h2,
+                                          c.pol, atmosphere);
             PreparedPath prepared(path);
             ASSERT_TRUE(prepared.error().empty()) << c.why;
             for (const double km : distances) {

@@ -12,6 +12,7 @@
 #include "oracle.h"
 #include "p368/exponential.h"
 #include "p368/parameters.h"
+#include "pathfixture.h"
 #include "sphereoracle.h"
 
 #include <gtest/gtest.h>
@@ -27,20 +28,10 @@ namespace {
 constexpr double pi = std::numbers::pi;
 const Complex omega = std::polar(1.0, -pi / 3);
 
-struct Ground {
-    double epsilon, sigma;
-};
+using fixture::Ground;
 
 PathParameters trueRadius(double f, Ground g, Polarization pol, double h1 = 0, double h2 = 0) {
-    Path path;
-    path.frequencyMHz = f;
-    path.distanceKm = 100;
-    path.epsilon = g.epsilon;
-    path.sigma = g.sigma;
-    path.polarization = pol;
-    path.txHeightM = h1;
-    path.rxHeightM = h2;
-    return trueRadiusParameters(path);
+    return trueRadiusParameters(fixture::makePath(f, 100, g, h1, h2, pol));
 }
 
 // Fock's height gain Ai(-tau + y e^(i pi/3)) / Ai(-tau), from Arb. Near a

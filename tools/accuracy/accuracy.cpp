@@ -295,18 +295,16 @@ std::string atmosphereSummary(const std::vector<MethodComparison>& exponential,
         const double d[2] = {std::fabs(exponential[i].delta()), std::fabs(effective[i].delta())};
         for (int k = 0; k < 2; ++k) {
             if (e > -60) usable[k] = std::max(usable[k], d[k]);
-            if (e > -60 && k == 0) {
-                ++usableRows;
-                if (d[k] > 0.1) {
-                    ++beyondTenth;
-                    if (const ReferenceRow* g = gridField(exponential[i].ref)) {
-                        fromGrid = std::max(fromGrid,
-                                            std::fabs(exponential[i].methodDbuVm - g->fieldDbuVm));
-                        gridApart = std::max(gridApart, std::fabs(g->fieldDbuVm - e));
-                    }
-                }
-            }
             if (e > -100 && e <= -60) weak[k] = std::max(weak[k], d[k]);
+        }
+        if (e > -60) ++usableRows;
+        if (e > -60 && d[0] > 0.1) {
+            ++beyondTenth;
+            if (const ReferenceRow* g = gridField(exponential[i].ref)) {
+                fromGrid =
+                    std::max(fromGrid, std::fabs(exponential[i].methodDbuVm - g->fieldDbuVm));
+                gridApart = std::max(gridApart, std::fabs(g->fieldDbuVm - e));
+            }
         }
         if (e > -100) {
             const double km = exponential[i].ref.distanceKm;
