@@ -4,12 +4,12 @@
 // and `reach` over that path, the sampling of the field once and then each
 // level searched, for one level and for ten. The figures to read are
 // ns_per_row and ms_per_search (printed with an "s" after the figure).
+#include "path/distances.h"
+#include "path/reachsearch.h"
 #include "planning/levels.h"
 #include "planning/sections.h"
-#include "table/distances.h"
-#include "table/reach.h"
-#include "table/table.h"
-#include "table/writers.h"
+#include "report/table.h"
+#include "report/writers.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,15 +19,16 @@
 namespace {
 
 using namespace pathcalc;
-using namespace pathcalc::table;
+using namespace pathcalc::path;
+using namespace pathcalc::report;
 
 class Discard final : public Output {
 public:
     bool write(std::string_view) override { return true; }
 };
 
-TableInputs coastal(bool mixed) {
-    TableInputs in;
+PathInputs coastal(bool mixed) {
+    PathInputs in;
     in.frequencyMHz = 1;
     in.models = Models::p368;
     std::string error;
@@ -36,7 +37,7 @@ TableInputs coastal(bool mixed) {
 }
 
 void BM_MixedPathRow(benchmark::State& state) {
-    const TableInputs in = coastal(state.range(0) == 1);
+    const PathInputs in = coastal(state.range(0) == 1);
     DistanceList distances;
     std::string error;
     distances.parse("1:1000:1000", error);
@@ -54,7 +55,7 @@ void BM_MixedPathRow(benchmark::State& state) {
 BENCHMARK(BM_MixedPathRow)->Arg(0)->Arg(1)->ArgName("sections3")->Unit(benchmark::kMillisecond);
 
 void BM_Reach(benchmark::State& state) {
-    TableInputs in = coastal(true);
+    PathInputs in = coastal(true);
     in.models = state.range(1) == 1 ? Models::both : Models::p368;
     const auto count = static_cast<std::size_t>(state.range(0));
     std::vector<planning::Level> levels;

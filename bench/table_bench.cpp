@@ -6,10 +6,10 @@
 // should be 0: a row allocates nothing beyond the writer's one buffer.
 // Arguments: the models (0 both, 1 classic, 2 P.368), the format (0 CSV,
 // 1 text) and the number of rows.
-#include "table/distances.h"
-#include "table/rows.h"
-#include "table/table.h"
-#include "table/writers.h"
+#include "path/distances.h"
+#include "path/row.h"
+#include "report/table.h"
+#include "report/writers.h"
 
 #include "allocations.h"
 
@@ -22,7 +22,8 @@ using pathcalc::bench::counting;
 
 namespace {
 
-using namespace pathcalc::table;
+using namespace pathcalc::path;
+using namespace pathcalc::report;
 
 class Discard final : public Output {
 public:
@@ -35,7 +36,7 @@ public:
 
 void BM_Table(benchmark::State& state) {
     const Models models[] = {Models::both, Models::classic, Models::p368};
-    TableInputs in;
+    PathInputs in;
     in.frequencyMHz = 1.8;
     in.terrain = 7;
     in.models = models[state.range(0)];

@@ -1,4 +1,4 @@
-// The shortest plain decimal of a number.
+// Numbers written as plain decimals and read from them.
 #include "numbers/decimal.h"
 
 #include <charconv>
@@ -30,6 +30,21 @@ bool readDecimal(std::string_view text, double& value) {
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);
     return ec == std::errc{} && ptr == end && std::isfinite(value);
+}
+
+bool beyondDoubles(std::string_view text) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);
+    return ec == std::errc::result_out_of_range && ptr == end;
+}
+
+bool readWhole(std::string_view text, long long& value) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc{} && ptr == end && !text.empty();
 }
 
 }  // namespace pathcalc

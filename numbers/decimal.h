@@ -22,4 +22,12 @@ std::string significantDecimal(double v, int digits);
 // be the number.
 bool readDecimal(std::string_view text, double& value);
 
+// Whether `text` is a real in that notation too large or too small in
+// magnitude for a double (1e400, 1e-400): a number, out of any range.
+bool beyondDoubles(std::string_view text);
+
+// Reads one whole number in decimal digits (a leading '-' allowed); the whole
+// text must be the number.
+bool readWhole(std::string_view text, long long& value);
+
 }  // namespace pathcalc

@@ -3,7 +3,7 @@
 
 #include "model/state.h"
 #include "numbers/decimal.h"
-#include "planning/quoted.h"
+#include "numbers/quoted.h"
 
 #include <cmath>
 #include <numbers>
@@ -27,7 +27,7 @@ constexpr UnitSpelling spellings[] = {
 };
 
 bool fail(std::string& error, std::string_view text, std::string_view why) {
-    error = quoted(text) + " " + std::string(why);
+    error = inQuotes(text) + " " + std::string(why);
     return false;
 }
 

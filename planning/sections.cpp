@@ -3,8 +3,8 @@
 
 #include "model/state.h"
 #include "numbers/decimal.h"
+#include "numbers/quoted.h"
 #include "planning/grounds.h"
-#include "planning/quoted.h"
 
 #include <charconv>
 
@@ -28,15 +28,15 @@ bool readGround(std::string_view text, double lowestEpsilon, Ground& g, std::str
     if (slash != std::string_view::npos) {
         if (!readDecimal(text.substr(0, slash), g.sigma) ||
             !readDecimal(text.substr(slash + 1), g.epsilon)) {
-            error = quoted(text) + ": SIGMA/EPSILON must be two numbers";
+            error = inQuotes(text) + ": SIGMA/EPSILON must be two numbers";
             return false;
         }
         if (!(g.sigma > 0)) {
-            error = quoted(text) + ": the conductivity must be more than 0 S/m";
+            error = inQuotes(text) + ": the conductivity must be more than 0 S/m";
             return false;
         }
         if (!(g.epsilon >= lowestEpsilon)) {
-            error = quoted(text) + ": the relative permittivity must be " +
+            error = inQuotes(text) + ": the relative permittivity must be " +
                     std::to_string(static_cast<int>(lowestEpsilon)) + " or more";
             return false;
         }
@@ -46,10 +46,10 @@ bool readGround(std::string_view text, double lowestEpsilon, Ground& g, std::str
     const auto [ptr, ec] = std::from_chars(text.data(), end, g.terrain);
     if (ec == std::errc{} && ptr == end) {
         if (g.terrain >= 1 && g.terrain <= terrainCount) return true;
-        error = quoted(text) + ": a terrain type is 1 to " + std::to_string(terrainCount);
+        error = inQuotes(text) + ": a terrain type is 1 to " + std::to_string(terrainCount);
         return false;
     }
-    error = quoted(text) + " is not a ground";
+    error = inQuotes(text) + " is not a ground";
     return false;
 }
 
@@ -82,24 +82,24 @@ bool parseSections(std::string_view text, double lowestEpsilon, std::vector<Sect
         if (colon == std::string_view::npos) {
             if (!last) {
                 error = item.empty() ? "an empty section in the list"
-                                     : quoted(item) + ": only the last section may leave out KM";
+                                     : inQuotes(item) + ": only the last section may leave out KM";
                 return false;
             }
         } else {
             const std::string_view km = trimmed(item.substr(0, colon));
             if (!readDecimal(km, s.lengthKm)) {
-                error = quoted(item) + ": " + quoted(km) + " is not a length in km";
+                error = inQuotes(item) + ": " + inQuotes(km) + " is not a length in km";
                 return false;
             }
             if (!(s.lengthKm > 0)) {
-                error = quoted(item) + ": a section's length must be more than 0 km";
+                error = inQuotes(item) + ": a section's length must be more than 0 km";
                 return false;
             }
         }
         const std::string_view ground =
             trimmed(colon == std::string_view::npos ? item : item.substr(colon + 1));
         if (!readGround(ground, lowestEpsilon, s.ground, error)) {
-            if (ground.empty()) error = quoted(item).append(": ").append(error);
+            if (ground.empty()) error = inQuotes(item).append(": ").append(error);
             return false;
         }
         sections.push_back(std::move(s));

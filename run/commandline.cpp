@@ -7,16 +7,17 @@
 #include "files/atomicfile.h"
 #include "model/state.h"
 #include "numbers/decimal.h"
+#include "numbers/quoted.h"
+#include "path/distances.h"
+#include "report/fieldplot.h"
+#include "report/inputsjson.h"
+#include "report/table.h"
+#include "report/terrainlist.h"
 #include "run/modelnotes.h"
 #include "run/reachcommand.h"
 #include "run/reachoptions.h"
 #include "run/stdoutput.h"
 #include "run/tableoptions.h"
-#include "table/distances.h"
-#include "table/fieldplot.h"
-#include "table/inputsjson.h"
-#include "table/table.h"
-#include "table/terrainlist.h"
 
 #include <CLI/CLI.hpp>
 
@@ -151,64 +152,76 @@ std::string parseError(const CLI::ParseError& e, const CLI::App& command, Option
 // The method's own word on the inputs, which the checks of the options
 // should have caught already: empty when it takes them.
 std::string p368Refuses(const Request& request) {
-    if (request.inputs.models == table::Models::classic) return {};
-    const std::string_view refusal = table::p368Refusal(request.inputs);
+    if (request.inputs.models == path::Models::classic) return {};
+    const std::string_view refusal = path::p368Refusal(request.inputs);
     return refusal.empty() ? std::string()
                            : "the P.368 method does not take " + std::string(refusal);
+}
+
+// The rows' warnings, in the order of the rows.
+void sayRowWarnings(const Request& request, const path::RowWarnings& warnings) {
+    for (const path::Warning& w : warnings.list()) {
+        switch (w.kind) {
+            case path::WarningKind::notConverged:
+                std::fprintf(stderr,
+                             "pathcalc table: warning: the P.368 residue series did not converge "
+                             "at %.6g km; its cells in that row are left empty\n",
+                             w.km);
+                break;
+            case path::WarningKind::nearField:
+                std::fprintf(stderr,
+                             "pathcalc table: note: rows marked near_field lie nearer than a "
+                             "wavelength (%.6g km) or receive more power than is sent: their "
+                             "figures are the radiation field alone\n",
+                             path::nearFieldKm(request.inputs.frequencyMHz));
+                break;
+        }
+    }
 }
 
 // With both models a row outside one model's range has that model's cells
 // empty, which is right but easy to miss: a line on standard error for each
 // model that has some, saying how many and why.
 void sayWhichCellsAreEmpty(const Request& request) {
-    const table::TableInputs& in = request.inputs;
-    if (in.models != table::Models::both) return;
-    // Over several grounds, or from a radiated power outside its range, the
-    // classic model has no cells at all, and its note says why.
-    const bool classicSilent =
-        table::pathSections(in).size() > 1 || !powerRangeW.contains(in.powerW);
-    long long noClassic = 0, noP368 = 0;
-    for (const table::DistanceItem& item : request.distances.items())
-        for (long long i = 0; i < item.count; ++i) {
-            const double km = table::logSpaced(item.fromKm, item.toKm, i, item.count);
-            noClassic += classicSilent || table::classicCovers(in, km) ? 0 : 1;
-            noP368 += table::p368Covers(in, km) ? 0 : 1;
-        }
-    const long long rows = request.distances.size();
-    const auto say = [rows](long long empty, const char* model, const std::string& why) {
-        if (empty == 0) return;
-        const std::string which = empty == rows ? std::string("every row")
-                                  : empty == 1  ? std::string("1 row")
-                                                : std::to_string(empty) + " rows";
+    const path::PathInputs& in = request.inputs;
+    const path::EmptyCells empty = path::emptyCells(in, request.distances);
+    const long long rows = empty.rows;
+    const auto say = [rows](long long count, const char* model, const std::string& why) {
+        if (count == 0) return;
+        const std::string which = count == rows ? std::string("every row")
+                                  : count == 1  ? std::string("1 row")
+                                                : std::to_string(count) + " rows";
         std::fprintf(stderr, "pathcalc table: %s cells are empty in %s%s\n", model, which.c_str(),
                      why.c_str());
     };
-    if (!table::p368FrequencyMHz.contains(in.frequencyMHz)) {
-        say(noP368, "the ITU-R P.368",
+    if (!path::p368FrequencyMHz.contains(in.frequencyMHz)) {
+        say(empty.p368, "the ITU-R P.368",
             ": " + shortestDecimal(in.frequencyMHz) + " MHz is outside its range, " +
-                optionRange(option::frequency, table::Models::p368) + " MHz");
+                optionRange(option::frequency, path::Models::p368) + " MHz");
     } else {
-        say(noP368, "the ITU-R P.368",
+        say(empty.p368, "the ITU-R P.368",
             ", at distances outside its range, " +
-                optionRange(option::distance, table::Models::p368) + " km");
+                optionRange(option::distance, path::Models::p368) + " km");
     }
-    say(noClassic, "the classic model's",
+    say(empty.classic, "the classic model's",
         ", at distances outside its range, " +
-            optionRange(option::distance, table::Models::classic) + " km");
+            optionRange(option::distance, path::Models::classic) + " km");
 }
 
 // `--svg -` draws the picture on standard output in place of the table:
 // the rows are computed for the picture and their text goes nowhere.
-class NoOutput final : public table::Output {
+class NoOutput final : public report::Output {
 public:
     bool write(std::string_view) override { return true; }
 };
 
 int drawOnStandardOutput(const Request& request) {
     NoOutput nowhere;
-    table::TableWriter writer(request.format, request.inputs.models, nowhere);
-    table::FieldPlot plot(request.inputs);
-    table::writeTable(request.inputs, request.distances, writer, &plot);
+    report::TableWriter writer(request.format, request.inputs.models, nowhere);
+    report::FieldPlot plot(request.inputs);
+    path::RowWarnings warnings;
+    report::writeTable(request.inputs, request.distances, writer, &plot, &warnings);
+    sayRowWarnings(request, warnings);
     if (const int status = say(plot.svg(), "the picture"); status != 0) return status;
     sayWhichCellsAreEmpty(request);
     return 0;
@@ -235,14 +248,17 @@ int runTable(const Request& request) {
     noteClassicModel(request, "table");
 
     StandardOutput out;
-    if (request.format == table::Format::json &&
-        !out.write(table::inputsJsonLine("table", request.inputs, request.fieldUnit)))
+    if (request.format == report::Format::json &&
+        !out.write(report::inputsJsonLine("table", request.inputs, request.fieldUnit)))
         return cannotWrite("the table", out);
-    table::TableWriter writer(request.format, request.inputs.models, out, request.fieldUnit);
-    std::optional<table::FieldPlot> plot;
+    report::TableWriter writer(request.format, request.inputs.models, out, request.fieldUnit);
+    std::optional<report::FieldPlot> plot;
     if (!request.svg.empty()) plot.emplace(request.inputs);
-    if (!table::writeTable(request.inputs, request.distances, writer, plot ? &*plot : nullptr))
-        return cannotWrite("the table", out);
+    path::RowWarnings warnings;
+    const bool written = report::writeTable(request.inputs, request.distances, writer,
+                                            plot ? &*plot : nullptr, &warnings);
+    sayRowWarnings(request, warnings);
+    if (!written) return cannotWrite("the table", out);
     if (plot) {
         std::string error;
         if (!picture.commit(plot->svg(), error)) {
@@ -263,7 +279,7 @@ std::string terrainsParseError(const CLI::ParseError& e, const CLI::App& command
         return line;
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&e))
         return "--format needs a value; it takes " +
-               optionTakes(option::listFormat, table::Models::both);
+               optionTakes(option::listFormat, path::Models::both);
     return e.what();
 }
 
@@ -275,10 +291,10 @@ std::string topParseError(const CLI::ParseError& e, const CLI::App& app) {
         const OptionDescriptor* d = findOption(calculatorOptions, what.substr(0, what.find(':')));
         if (d)
             return std::string(d->name) + " needs a value; it takes " +
-                   optionTakes(*d, table::Models::both);
+                   optionTakes(*d, path::Models::both);
     }
     const std::vector<std::string> extras = app.remaining();
-    return "unknown argument " + table::inQuotes(extras.empty() ? what : extras.front());
+    return "unknown argument " + inQuotes(extras.empty() ? what : extras.front());
 }
 
 CommandLineResult parseAndRun(int argc, char** argv) {
@@ -349,7 +365,7 @@ CommandLineResult parseAndRun(int argc, char** argv) {
         std::string error;
         if (!readOptions(*terrains, terrainsOptions, request, error))
             return exitWith(badOption("terrains", error));
-        return exitWith(say(table::terrainList(request.listFormat), "the terrain list"));
+        return exitWith(say(report::terrainList(request.listFormat), "the terrain list"));
     }
     if (reach->parsed()) {
         if (const CLI::Option* o = withoutValue(*reach))
@@ -368,7 +384,7 @@ CommandLineResult parseAndRun(int argc, char** argv) {
         std::string error;
         if (!readOptions(app, calculatorOptions, request, error))
             return exitWith(badArgument(error));
-        return {.startCalculator = true, .p368 = request.inputs.models == table::Models::p368};
+        return {.startCalculator = true, .p368 = request.inputs.models == path::Models::p368};
     }
 
     if (const CLI::Option* o = withoutValue(*command))

@@ -5,7 +5,7 @@
 
 #include "model/state.h"
 #include "numbers/decimal.h"
-#include "table/pathmodel.h"
+#include "path/pathmodel.h"
 
 #include <cstdio>
 #include <string>
@@ -33,8 +33,8 @@ const char* formOption(planning::PowerForm form) {
 }  // namespace
 
 void noteClassicModel(const Request& r, const char* command) {
-    if (r.inputs.models == table::Models::p368) return;
-    const std::size_t grounds = table::pathSections(r.inputs).size();
+    if (r.inputs.models == path::Models::p368) return;
+    const std::size_t grounds = path::pathSections(r.inputs).size();
     if (grounds > 1)
         std::fprintf(stderr,
                      "pathcalc %s: the classic model knows one ground only; its cells are empty "

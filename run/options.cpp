@@ -8,6 +8,7 @@
 
 #include "model/state.h"
 #include "numbers/decimal.h"
+#include "numbers/quoted.h"
 #include "planning/sections.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ namespace pathcalc {
 
 namespace {
 
-using table::Models;
+using path::Models;
 
 // The defaults the code starts from; each descriptor takes its own from here.
 const Request unset;
@@ -43,9 +44,9 @@ constexpr OptionWord atmosphereWords[] = {
      "average at 1000 km"},
 };
 constexpr OptionWord formatWords[] = {
-    {"csv", static_cast<int>(table::Format::csv), "RFC 4180, for spreadsheets"},
-    {"text", static_cast<int>(table::Format::text), "aligned columns, for reading"},
-    {"json", static_cast<int>(table::Format::json),
+    {"csv", static_cast<int>(report::Format::csv), "RFC 4180, for spreadsheets"},
+    {"text", static_cast<int>(report::Format::text), "aligned columns, for reading"},
+    {"json", static_cast<int>(report::Format::json),
      "JSON Lines: the inputs, then one object per row"},
 };
 
@@ -88,12 +89,10 @@ void radiated(Request& r, PowerForm form, double v) {
 }
 
 constexpr OptionWord listFormatWords[] = {
-    {"text", static_cast<int>(table::ListFormat::text), "aligned columns, for reading"},
-    {"csv", static_cast<int>(table::ListFormat::csv), "RFC 4180, for spreadsheets"},
-    {"json", static_cast<int>(table::ListFormat::json), "JSON Lines, one object a line"},
+    {"text", static_cast<int>(report::ListFormat::text), "aligned columns, for reading"},
+    {"csv", static_cast<int>(report::ListFormat::csv), "RFC 4180, for spreadsheets"},
+    {"json", static_cast<int>(report::ListFormat::json), "JSON Lines, one object a line"},
 };
-
-using table::inQuotes;
 
 std::string rangeText(InputRange r, bool aboveLow) {
     if (std::isinf(r.high))
@@ -260,7 +259,7 @@ std::string typedAs(std::string_view text, double km) {
         if (to == std::string_view::npos) to = text.size();
         const std::string_view part = text.substr(from, to - from);
         double v = 0;
-        if (table::realFromText(part, v) && v == km) return std::string(part);
+        if (readDecimal(part, v) && v == km) return std::string(part);
         from = to + 1;
     }
     return shortestDecimal(km);
@@ -277,9 +276,9 @@ bool readValue(const OptionDescriptor& d, const std::string& text, Models m, Req
     switch (d.kind) {
         case OptionKind::real: {
             double v = 0;
-            if (!table::realFromText(text, v))
-                return fail(inQuotes(text) + (table::realBeyondDoubles(text) ? " is out of range"
-                                                                             : " is not a number"));
+            if (!readDecimal(text, v))
+                return fail(inQuotes(text) +
+                            (beyondDoubles(text) ? " is out of range" : " is not a number"));
             if (!((d.aboveLow ? v > range.low : v >= range.low) && v <= range.high))
                 return fail(inQuotes(text) + " is out of range");
             d.set(r, v);
@@ -287,15 +286,14 @@ bool readValue(const OptionDescriptor& d, const std::string& text, Models m, Req
         }
         case OptionKind::whole: {
             long long n = 0;
-            if (!table::wholeFromText(text, n))
-                return fail(inQuotes(text) + " is not a whole number");
+            if (!readWhole(text, n)) return fail(inQuotes(text) + " is not a whole number");
             const auto v = static_cast<double>(n);
             if (!range.contains(v)) return fail(inQuotes(text) + " is out of range");
             d.set(r, v);
             return true;
         }
         case OptionKind::distances: {
-            table::DistanceList& list = r.*d.list;
+            path::DistanceList& list = r.*d.list;
             std::string why;
             if (!list.parse(text, why)) return fail(why);
             if (list.smallest() < range.low || list.largest() > range.high) {
@@ -336,11 +334,11 @@ void setDefault(const OptionDescriptor& d, Request& r) {
 
 namespace option {
 
-using table::p368DistanceKm;
-using table::p368FrequencyMHz;
-using table::p368HeightM;
-using table::p368NsUnits;
-using table::p368ScaleHeightKm;
+using path::p368DistanceKm;
+using path::p368FrequencyMHz;
+using path::p368HeightM;
+using path::p368NsUnits;
+using path::p368ScaleHeightKm;
 
 const OptionDescriptor frequency{
     .shortName = "-f",
@@ -361,7 +359,7 @@ const OptionDescriptor distance{
     .help =
         "distances in km, separated by commas; A:B:N is N distances from A to B, evenly "
         "spaced on a logarithmic scale (N 2 to " +
-        std::to_string(table::maxRangeCount) + ")",
+        std::to_string(path::maxRangeCount) + ")",
     .takes = "distances in km",
     .takesMore = ", and ranges A:B:N, separated by commas",
     .range = pathRangeKm,
@@ -403,7 +401,7 @@ const OptionDescriptor epsilon{
     .valueName = "E",
     .help = "ground relative permittivity",
     .takes = "the ground's relative permittivity",
-    .range = {table::p368LowestEpsilon, HUGE_VAL},
+    .range = {path::p368LowestEpsilon, HUGE_VAL},
     .excludes = terrainName,
     .needs = "--sigma",
     .set =
@@ -427,7 +425,7 @@ const OptionDescriptor path{
     .excludes = groundNames,
     .read =
         [](Request& r, const std::string& text, std::string& why) {
-            return planning::parseSections(text, table::p368LowestEpsilon, r.inputs.sections, why);
+            return planning::parseSections(text, path::p368LowestEpsilon, r.inputs.sections, why);
         },
 };
 const OptionDescriptor power{
@@ -610,7 +608,7 @@ const OptionDescriptor listFormat{
     .words = listFormatWords,
     .byDefault = static_cast<double>(unset.listFormat),
     .set = [](Request& r,
-              double v) { r.listFormat = static_cast<table::ListFormat>(static_cast<int>(v)); },
+              double v) { r.listFormat = static_cast<report::ListFormat>(static_cast<int>(v)); },
 };
 const OptionDescriptor format{
     .name = "--format",
@@ -619,7 +617,8 @@ const OptionDescriptor format{
     .takes = "format",
     .words = formatWords,
     .byDefault = static_cast<double>(unset.format),
-    .set = [](Request& r, double v) { r.format = static_cast<table::Format>(static_cast<int>(v)); },
+    .set = [](Request& r,
+              double v) { r.format = static_cast<report::Format>(static_cast<int>(v)); },
 };
 const OptionDescriptor svg{
     .name = "--svg",

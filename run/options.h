@@ -6,12 +6,12 @@
 // clamp, since nobody is there to see a clamped value.
 #pragma once
 
+#include "path/distances.h"
+#include "path/row.h"
 #include "planning/levels.h"
 #include "planning/power.h"
-#include "table/distances.h"
-#include "table/rows.h"
-#include "table/terrainlist.h"
-#include "table/writers.h"
+#include "report/terrainlist.h"
+#include "report/writers.h"
 
 #include <CLI/CLI.hpp>
 
@@ -26,11 +26,11 @@ namespace pathcalc {
 // What the options of a command fill in; what is not given keeps the
 // option's default.
 struct Request {
-    table::TableInputs inputs;
-    table::DistanceList distances;
-    table::Format format = table::Format::csv;
-    std::string svg;                                         // empty: no picture
-    table::ListFormat listFormat = table::ListFormat::text;  // pathcalc terrains
+    path::PathInputs inputs;
+    path::DistanceList distances;
+    report::Format format = report::Format::csv;
+    std::string svg;                                           // empty: no picture
+    report::ListFormat listFormat = report::ListFormat::text;  // pathcalc terrains
     planning::FieldUnit fieldUnit = planning::FieldUnit::dBuVm;
     std::vector<planning::Level> levels;  // the levels of `reach`
 };
@@ -56,7 +56,7 @@ struct OptionDescriptor {
     std::string_view valueName{};  // "MHZ", in the help
     OptionKind kind = OptionKind::real;
     // The models that take it: both for an option every model takes.
-    table::Models model = table::Models::both;
+    path::Models model = path::Models::both;
     std::string help{};            // what it is, in the help: "transmitter power in W"
     std::string_view takes{};      // what it is, in a message: "the transmitter power in W";
                                    // for a word, what the word names: "model"
@@ -80,9 +80,9 @@ struct OptionDescriptor {
     double byDefault = NAN;
     std::string_view defaultText{};
     // Where the value goes.
-    void (*set)(Request&, double) = nullptr;       // real, whole, word
-    table::DistanceList Request::*list = nullptr;  // distances
-    std::string Request::*text = nullptr;          // file
+    void (*set)(Request&, double) = nullptr;      // real, whole, word
+    path::DistanceList Request::*list = nullptr;  // distances
+    std::string Request::*text = nullptr;         // file
     // list: reads the text into the request, or returns false with what is
     // wrong in `why` (without the option's name).
     bool (*read)(Request&, const std::string& text, std::string& why) = nullptr;
@@ -105,11 +105,11 @@ using OptionList = std::span<const OptionDescriptor* const>;
 std::string optionHelp(const OptionDescriptor& d);
 
 // What an option takes, for a message, with the models asked for.
-std::string optionTakes(const OptionDescriptor& d, table::Models models);
+std::string optionTakes(const OptionDescriptor& d, path::Models models);
 
 // The values a number or a distance takes with the models asked for:
 // "0.1 to 1000000", "more than 0", "0.001 or more (P.368 0.01 to 30)".
-std::string optionRange(const OptionDescriptor& d, table::Models models);
+std::string optionRange(const OptionDescriptor& d, path::Models models);
 
 // What the option `name` among `options` takes, for the message when its
 // value is missing; empty for a name that is not one of them.

@@ -4,11 +4,11 @@
 #include "run/reachcommand.h"
 
 #include "numbers/decimal.h"
+#include "path/reachsearch.h"
+#include "report/inputsjson.h"
+#include "report/reachwriter.h"
 #include "run/modelnotes.h"
 #include "run/stdoutput.h"
-#include "table/inputsjson.h"
-#include "table/reach.h"
-#include "table/reachwriter.h"
 
 #include <cstdio>
 #include <string>
@@ -43,15 +43,15 @@ void noteMisses(const char* model, InputRange rangeKm, const Misses& neverBelow,
 
 int runReach(const Request& request) {
     noteClassicModel(request, "reach");
-    const table::ReachSearch search(request.inputs);
+    const path::ReachSearch search(request.inputs);
     StandardOutput out;
-    table::ReachWriter writer(request.format, request.inputs.models, request.fieldUnit, out);
+    report::ReachWriter writer(request.format, request.inputs.models, request.fieldUnit, out);
     Misses classicAbove, classicBelow, p368Above, p368Below;
-    bool ok = request.format != table::Format::json ||
-              out.write(table::inputsJsonLine("reach", request.inputs, request.fieldUnit));
+    bool ok = request.format != report::Format::json ||
+              out.write(report::inputsJsonLine("reach", request.inputs, request.fieldUnit));
     ok = ok && writer.header();
     for (const planning::Level& level : request.levels) {
-        const table::ReachRow row = search.row(level);
+        const path::ReachRow row = search.row(level);
         if (row.hasClassic && row.classic.miss == planning::Miss::neverBelow)
             classicAbove.add(level);
         if (row.hasClassic && row.classic.miss == planning::Miss::belowAtShortest)
@@ -66,7 +66,7 @@ int runReach(const Request& request) {
         return 1;
     }
     noteMisses("classic", pathRangeKm, classicAbove, classicBelow);
-    noteMisses("P.368", table::p368DistanceKm, p368Above, p368Below);
+    noteMisses("P.368", path::p368DistanceKm, p368Above, p368Below);
     return 0;
 }
 

@@ -3,13 +3,13 @@
 // reported, never passed over.
 #pragma once
 
-#include "table/writers.h"
+#include "report/writers.h"
 
 #include <string_view>
 
 namespace pathcalc {
 
-class StandardOutput final : public table::Output {
+class StandardOutput final : public report::Output {
 public:
     bool write(std::string_view bytes) override;
     // The reason of the first failure, as strerror gives it.

@@ -1,10 +1,10 @@
 // JSON Lines and field units: strings escaped as JSON asks, numbers that
 // are JSON numbers, the table's JSON rows holding what its CSV rows hold,
 // the field columns in each unit, and the reach rows in every format.
-#include "table/json.h"
-#include "table/columns.h"
-#include "table/reachwriter.h"
-#include "table/table.h"
+#include "report/json.h"
+#include "report/columns.h"
+#include "report/reachwriter.h"
+#include "report/table.h"
 #include "table_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +14,10 @@
 #include <string>
 #include <vector>
 
-namespace pathcalc::table {
+namespace pathcalc::report {
 namespace {
+
+using namespace pathcalc::path;
 
 using fixtures::Collected;
 using fixtures::example;
@@ -67,7 +69,7 @@ TEST(Json, NumbersAreJsonNumbersOrNull) {
     }
 }
 
-std::string tableOf(const TableInputs& in, const char* distances, Format format,
+std::string tableOf(const PathInputs& in, const char* distances, Format format,
                     planning::FieldUnit unit = planning::FieldUnit::dBuVm) {
     DistanceList d;
     std::string error;
@@ -147,7 +149,7 @@ TEST(FieldUnit, TheFieldColumnsTakeTheUnitAskedFor) {
         {planning::FieldUnit::uVm, "classic_field_uVm", "p368_field_uVm", "uV/m", 0},
         {planning::FieldUnit::mVm, "classic_field_mVm", "p368_field_mVm", "mV/m", 60},
     };
-    const TableInputs in = example();
+    const PathInputs in = example();
     for (const auto& c : cases) {
         const std::vector<std::string> lines =
             split(tableOf(in, "20,300", Format::csv, c.unit), "\r\n");
@@ -234,4 +236,4 @@ TEST(ReachRows, EachFormatWritesTheLevelAndTheDistances) {
 }
 
 }  // namespace
-}  // namespace pathcalc::table
+}  // namespace pathcalc::report

@@ -81,8 +81,8 @@ TEST(Options, TheTablesDefaultsAreThoseItsHelpPrints) {
         {"--ns", "default 315", r.inputs.ns == 315},
         {"--atmosphere", "exponential", r.inputs.atmosphere == p368::Atmosphere::exponential},
         {"--scale-height", "default 7.35", r.inputs.scaleHeightKm == 7.35},
-        {"--model", "default both", r.inputs.models == table::Models::both},
-        {"--format", "default csv", r.format == table::Format::csv},
+        {"--model", "default both", r.inputs.models == path::Models::both},
+        {"--format", "default csv", r.format == report::Format::csv},
     };
     for (const auto& c : cases) {
         const std::size_t at = help.find(std::string(c.option) + " ");
@@ -224,10 +224,10 @@ void expectEntryFor(const std::vector<ManEntry>& entries, const OptionDescriptor
     if (d->kind == OptionKind::real || d->kind == OptionKind::whole ||
         d->kind == OptionKind::distances) {
         if (d->p368Range) {
-            says.push_back(optionRange(*d, table::Models::classic));
-            says.push_back(optionRange(*d, table::Models::p368));
+            says.push_back(optionRange(*d, path::Models::classic));
+            says.push_back(optionRange(*d, path::Models::p368));
         } else {
-            says.push_back(optionRange(*d, table::Models::both));
+            says.push_back(optionRange(*d, path::Models::both));
         }
     }
     const std::string text = lower(entry->text);

@@ -1,8 +1,8 @@
 // Mixed paths in the table: P.368's fields over each ground combined by
 // Millington's method, with the method's own properties checked on the
 // real P.368 fields.
-#include "table/pathmodel.h"
-#include "table/reach.h"
+#include "path/pathmodel.h"
+#include "path/reachsearch.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace pathcalc::table {
+namespace pathcalc::path {
 namespace {
 
 std::vector<planning::Section> sections(const std::string& text) {
@@ -21,8 +21,8 @@ std::vector<planning::Section> sections(const std::string& text) {
     return s;
 }
 
-TableInputs mf(const std::string& path, double h1 = 0, double h2 = 0) {
-    TableInputs in;
+PathInputs mf(const std::string& path, double h1 = 0, double h2 = 0) {
+    PathInputs in;
     in.frequencyMHz = 1;
     in.sections = sections(path);
     in.txHeightM = h1;
@@ -38,7 +38,7 @@ TEST(MixedPath, OneSectionIsTheHomogeneousTable) {
     } cases[] = {
         {"7", 7, 0, 0}, {"30:7", 7, 0, 0}, {"land", 0, 0.003, 22}, {"0.01/30", 0, 0.01, 30}};
     for (const auto& c : cases) {
-        TableInputs one = mf(c.path, 20, 5), plain = mf("7", 20, 5);
+        PathInputs one = mf(c.path, 20, 5), plain = mf("7", 20, 5);
         plain.sections.clear();
         plain.terrain = c.terrain;
         plain.sigma = c.sigma;
@@ -134,9 +134,9 @@ TEST(MixedPath, RowsOfAMixedPathHaveNoClassicCells) {
 }
 
 }  // namespace
-}  // namespace pathcalc::table
+}  // namespace pathcalc::path
 
-namespace pathcalc::table {
+namespace pathcalc::path {
 namespace {
 
 planning::Level level(const std::string& text) {
@@ -147,7 +147,7 @@ planning::Level level(const std::string& text) {
 }
 
 TEST(Reach, TheFieldAtEachDistanceIsTheLevel) {
-    TableInputs in;
+    PathInputs in;
     in.frequencyMHz = 1;
     in.terrain = 0;
     in.sigma = 0.006;
@@ -172,7 +172,7 @@ TEST(Reach, TheFieldAtEachDistanceIsTheLevel) {
 // lobes close in; every crossing a fine scan of the field finds, the search
 // finds too.
 TEST(Reach, RaisedAntennasLobesAreAllFound) {
-    TableInputs in;
+    PathInputs in;
     in.frequencyMHz = 30;
     in.txHeightM = 50;
     in.rxHeightM = 40;
@@ -201,7 +201,7 @@ TEST(Reach, RaisedAntennasLobesAreAllFound) {
 }
 
 TEST(Reach, AMixedPathDipsAndRecovers) {
-    TableInputs in;
+    PathInputs in;
     in.frequencyMHz = 1;
     in.sections = sections("50:land,sea");
     const ReachSearch search(in);
@@ -223,4 +223,4 @@ TEST(Reach, AMixedPathDipsAndRecovers) {
 }
 
 }  // namespace
-}  // namespace pathcalc::table
+}  // namespace pathcalc::path

@@ -2,17 +2,17 @@
 // keeps what the writers give it.
 #pragma once
 
-#include "table/rows.h"
-#include "table/writers.h"
+#include "path/row.h"
+#include "report/writers.h"
 
 #include <string>
 #include <string_view>
 
-namespace pathcalc::table::fixtures {
+namespace pathcalc::report::fixtures {
 
 // 1.8 MHz over terrain 7, 100 W at 10 % into the antenna, 1 % out of it.
-inline TableInputs example(Models models = Models::both) {
-    TableInputs in;
+inline path::PathInputs example(path::Models models = path::Models::both) {
+    path::PathInputs in;
     in.frequencyMHz = 1.8;
     in.terrain = 7;
     in.powerW = 100;
@@ -36,4 +36,4 @@ public:
     int failAfter = -1;
 };
 
-}  // namespace pathcalc::table::fixtures
+}  // namespace pathcalc::report::fixtures

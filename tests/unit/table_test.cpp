@@ -2,19 +2,19 @@
 // (the classic cells are the calculator's model's, the P.368 cells the method's for the
 // radiated power), each model's range, the CSV and text writers, the
 // picture and the file it is written to.
-#include "table/table.h"
+#include "report/table.h"
 
 #include "files/atomicfile.h"
 #include "model/propagation.h"
 #include "model/state.h"
 #include "model/terrain.h"
 #include "p368/p368.h"
+#include "path/distances.h"
+#include "path/row.h"
 #include "plot/svgplot.h"
 #include "pty/files.h"
-#include "table/distances.h"
-#include "table/fieldplot.h"
-#include "table/rows.h"
-#include "table/writers.h"
+#include "report/fieldplot.h"
+#include "report/writers.h"
 #include "table_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -28,8 +28,10 @@
 #include <string>
 #include <vector>
 
-namespace pathcalc::table {
+namespace pathcalc::report {
 namespace {
+
+using namespace pathcalc::path;
 
 using fixtures::Collected;
 using fixtures::example;
@@ -101,7 +103,7 @@ TEST(Distances, BadListsSayWhy) {
 // --- The rows -------------------------------------------------------------
 
 // What the calculator's model computes for the same path.
-ClassicResult computeAsTheCalculator(const TableInputs& in, double km) {
+ClassicResult computeAsTheCalculator(const PathInputs& in, double km) {
     ClassicInputs path{in.frequencyMHz, km,           in.powerW, in.txEfficiency,
                        in.rxEfficiency, 1 / in.sigma, in.epsilon};
     if (in.terrain != 0) {
@@ -115,18 +117,18 @@ ClassicResult computeAsTheCalculator(const TableInputs& in, double km) {
 TEST(Rows, ClassicCellsAreTheCalculatorsResults) {
     struct Case {
         const char* what;
-        TableInputs in;
+        PathInputs in;
         double km;
         bool aboveS9, overflow;
     };
-    TableInputs sea = example();
+    PathInputs sea = example();
     sea.terrain = 2;
     sea.frequencyMHz = 30;
-    TableInputs measured = example();
+    PathInputs measured = example();
     measured.terrain = 0;
     measured.sigma = 0.002;
     measured.epsilon = 13;
-    TableInputs weak = example();
+    PathInputs weak = example();
     weak.frequencyMHz = 0.475;
     weak.terrain = 17;
     const Case cases[] = {
@@ -162,7 +164,7 @@ TEST(Rows, ClassicCellsAreTheCalculatorsResults) {
 }
 
 TEST(Rows, P368CellsAreTheMethodsForTheRadiatedPower) {
-    TableInputs in = example();
+    PathInputs in = example();
     in.txHeightM = 10;
     in.rxHeightM = 2;
     in.polarization = p368::Polarization::horizontal;
@@ -222,7 +224,7 @@ TEST(Rows, EachModelOnlyInsideItsRange) {
         {Models::p368, 1.8, 20, false, true},
     };
     for (const Case& c : cases) {
-        TableInputs in = example(c.models);
+        PathInputs in = example(c.models);
         in.frequencyMHz = c.f;
         const Row row = computeRow(in, c.km);
         EXPECT_EQ(row.hasClassic, c.classic) << c.f << " MHz " << c.km << " km";
@@ -249,7 +251,7 @@ std::vector<std::string> fields(const std::string& line) {
     return f;
 }
 
-std::string csvOf(const TableInputs& in, const char* distances) {
+std::string csvOf(const PathInputs& in, const char* distances) {
     DistanceList d;
     std::string error;
     EXPECT_TRUE(d.parse(distances, error)) << error;
@@ -457,7 +459,7 @@ std::size_t count(const std::string& text, const std::string& what) {
 }
 
 TEST(FieldPicture, BothCurvesFlaggedPointsAxesAndInputs) {
-    TableInputs in = example();
+    PathInputs in = example();
     in.frequencyMHz = 30;
     in.terrain = 2;
     DistanceList d;
@@ -498,7 +500,7 @@ TEST(Rows, TheNearFieldIsWithinAWavelength) {
     };
     for (const Models models : {Models::both, Models::classic, Models::p368})
         for (const auto& c : cases) {
-            TableInputs in = example(models);
+            PathInputs in = example(models);
             in.frequencyMHz = c.f;
             EXPECT_EQ(computeRow(in, c.km).nearField, c.near) << c.why;
         }
@@ -507,7 +509,7 @@ TEST(Rows, TheNearFieldIsWithinAWavelength) {
 // Every near-field point of each model's curve is drawn hollow, with the
 // legend saying why.
 TEST(FieldPicture, NearFieldPointsAreHollow) {
-    TableInputs in = example();
+    PathInputs in = example();
     in.frequencyMHz = 1;
     DistanceList d;
     std::string error;
@@ -583,7 +585,7 @@ TEST(FieldPicture, TheYAxisFollowsThePointsDownToAFloor) {
 }
 
 TEST(FieldPicture, OneModelOneCurveAndTheGroundAsGiven) {
-    TableInputs in = example(Models::classic);
+    PathInputs in = example(Models::classic);
     in.terrain = 0;
     in.sigma = 0.01;
     in.epsilon = 30;
@@ -598,7 +600,7 @@ TEST(FieldPicture, OneModelOneCurveAndTheGroundAsGiven) {
 }
 
 TEST(FieldPicture, AMixedPathDrawsEachBoundaryLabelledWithItsGrounds) {
-    TableInputs in = example(Models::p368);
+    PathInputs in = example(Models::p368);
     std::string error;
     ASSERT_TRUE(planning::parseSections("50:land,40:sea,land", 1, in.sections, error)) << error;
     FieldPlot plot(in);
@@ -651,7 +653,7 @@ TEST(SvgPlot, TextIsEscapedAndNumbersUseAFullStop) {
 // decibels: the power sent less the overall loss, as in any other row (where
 // the two agree well within the table's 0.01 dB).
 TEST(TableRows, TheReceivedPowerHasAValueFarBeyondAWattsRange) {
-    TableInputs in = example(Models::classic);
+    PathInputs in = example(Models::classic);
     for (const double mhz : {1.8, 1e200}) {
         SCOPED_TRACE(mhz);
         in.frequencyMHz = mhz;
@@ -663,7 +665,7 @@ TEST(TableRows, TheReceivedPowerHasAValueFarBeyondAWattsRange) {
 }
 
 TEST(FieldPicture, AHeightOfMinusZeroIsTitledZero) {
-    TableInputs in = example();
+    PathInputs in = example();
     in.txHeightM = -0.0;
     const std::vector<std::string> title = describeInputs(in);
     ASSERT_EQ(title.size(), 2u);
@@ -697,4 +699,4 @@ TEST(AtomicFile, ReplacesWholeOrLeavesNothing) {
 }
 
 }  // namespace
-}  // namespace pathcalc::table
+}  // namespace pathcalc::report

@@ -1,0 +1,120 @@
+// The path of a table, its sections resolved once, and its rows.
+#include "path/pathmodel.h"
+
+#include "planning/millington.h"
+
+#include <cmath>
+
+namespace pathcalc::path {
+
+std::vector<PathSection> pathSections(const PathInputs& in) {
+    std::vector<PathSection> out;
+    if (in.sections.empty()) {
+        out.push_back({planning::openEnded, groundOf(in),
+                       in.terrain != 0 ? std::to_string(in.terrain) : std::string()});
+        return out;
+    }
+    for (const planning::Section& s : in.sections) {
+        const GroundConstants g = groundOf(s.ground);
+        // Two sections of one ground in a row are one section.
+        if (!out.empty() && out.back().ground.resistivityOhmM == g.resistivityOhmM &&
+            out.back().ground.permittivity == g.permittivity) {
+            out.back().lengthKm += s.lengthKm;
+            continue;
+        }
+        out.push_back({s.lengthKm, g, s.ground.label});
+    }
+    return out;
+}
+
+PathModel::PathModel(const PathInputs& in) : in_(in), sections_(pathSections(in)) {
+    if (in_.models != Models::classic) {
+        prepared_.reserve(sections_.size());
+        for (const PathSection& s : sections_) prepared_.emplace_back(p368PathOf(in_, s.ground, 1));
+    }
+    for (const PathSection& s : sections_) lengthsKm_.push_back(s.lengthKm);
+    double end = 0;
+    for (std::size_t i = 0; i + 1 < sections_.size(); ++i) {
+        boundariesKm_.push_back(end += lengthsKm_[i]);
+        AtBoundary b;
+        if (p368Covers(in_, end)) {
+            b.before = homogeneousField(i, end);
+            b.after = homogeneousField(i + 1, end);
+            b.known = true;
+        }
+        atBoundaries_.push_back(b);
+    }
+}
+
+std::vector<double> PathModel::boundariesKm() const { return boundariesKm_; }
+
+std::optional<p368::Result> PathModel::homogeneous(std::size_t section, double km) const {
+    const p368::Prediction p = prepared_[section].predictAt(km);
+    if (!p.error.empty() || !p.result.converged) return std::nullopt;
+    return p.result;
+}
+
+double PathModel::homogeneousField(std::size_t section, double km) const {
+    // A boundary's own sections at the boundary: known already.
+    for (std::size_t k = 0; k < atBoundaries_.size(); ++k) {
+        if (km != boundariesKm_[k] || !atBoundaries_[k].known) continue;
+        if (section == k) return atBoundaries_[k].before;
+        if (section == k + 1) return atBoundaries_[k].after;
+    }
+    const std::optional<p368::Result> r = homogeneous(section, km);
+    return r ? r->fieldDbuVm : NAN;
+}
+
+double PathModel::p368FieldDbuVm(double km) const { return millington(km, {}); }
+
+double PathModel::millington(double km, const Known& known) const {
+    return planning::millingtonDb(lengthsKm_, km, p368DistanceKm.low,
+                                  [this, km, &known](std::size_t s, double x) {
+                                      if (known.field && s == known.section && x == km)
+                                          return *known.field;
+                                      return homogeneousField(s, x);
+                                  });
+}
+
+double PathModel::classicFieldDbuVm(double km) const {
+    return classicCells(in_, sections_.front().ground, km).fieldDbuVm;
+}
+
+Row PathModel::row(double km) const {
+    Row row;
+    row.distanceKm = km;
+    if (!mixed() && classicCovers(in_, km)) {
+        row.classic = classicCells(in_, sections_.front().ground, km);
+        row.hasClassic = true;
+    }
+    if (p368Covers(in_, km)) {
+        const std::size_t last = planning::sectionsReached(lengthsKm_, km) - 1;
+        const std::optional<p368::Result> own = homogeneous(last, km);
+        if (own) {
+            row.p368 = *own;
+            row.hasP368 = true;
+        }
+        if (own && last > 0) {
+            // Loss and received power follow the field: P.368 ties both to it.
+            const double change = millington(km, {last, own->fieldDbuVm}) - own->fieldDbuVm;
+            row.p368.fieldDbuVm += change;
+            row.p368.basicLossDb -= change;
+            row.p368.rxPowerDbm += change;
+            row.millington = true;
+            // A section's series that did not converge leaves the sum without a value.
+            row.hasP368 = std::isfinite(change);
+        }
+        row.p368NotConverged = !row.hasP368;
+        if (row.hasP368) row.p368.rxPowerDbm += 10 * std::log10(in_.rxEfficiency / 100);
+    }
+    // A received power above the transmitted one is beyond any far field.
+    const double txDbm = 10 * std::log10(in_.powerW * 1000);
+    row.nearField = km < nearFieldKm(in_.frequencyMHz) ||
+                    (row.hasClassic && row.classic.rxPowerDbm > txDbm) ||
+                    (row.hasP368 && row.p368.rxPowerDbm > txDbm);
+    return row;
+}
+
+Row computeRow(const PathInputs& in, double km) { return PathModel(in).row(km); }
+
+}  // namespace pathcalc::path

@@ -1,0 +1,66 @@
+// Each model's field over its whole range of distance, searched for levels.
+#include "path/reachsearch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace pathcalc::path {
+
+namespace {
+
+// Raised antennas see the direct and the ground-reflected wave in and out of
+// phase: the path difference sqrt(d^2 + (h1 + h2)^2) - sqrt(d^2 + (h1 - h2)^2)
+// changes by at most h1 + h2 per unit of ln d, and is below a wavelength
+// beyond 2 h1 h2 / lambda, so the lobes lie inside 8 h1 h2 / lambda. There
+// the field is sampled eight times a lobe at the fastest rate it can turn,
+// so that no lobe lies between two samples; elsewhere the grid of the
+// profile is fine enough.
+std::vector<double> lobeSamples(const PathInputs& in) {
+    const double lambdaM = 299.792458 / in.frequencyMHz;
+    const double lobesPerDecade = std::numbers::ln10 * (in.txHeightM + in.rxHeightM) / lambdaM;
+    const double perDecade = 8 * lobesPerDecade;
+    const double endKm = 8 * in.txHeightM * in.rxHeightM / lambdaM / 1000;
+    std::vector<double> km;
+    if (perDecade <= planning::samplesPerDecade || !(endKm > p368DistanceKm.low)) return km;
+    const double highKm = std::min(endKm, p368DistanceKm.high), lowKm = p368DistanceKm.low;
+    const auto n = static_cast<long>(std::ceil(std::log10(highKm / lowKm) * perDecade));
+    for (long i = 1; i < n; ++i)
+        km.push_back(lowKm *
+                     std::pow(highKm / lowKm, static_cast<double>(i) / static_cast<double>(n)));
+    return km;
+}
+
+}  // namespace
+
+ReachSearch::ReachSearch(const PathInputs& in) : in_(in), path_(in) {
+    const std::vector<double> boundaries = path_.boundariesKm();
+    // The classic model gives nothing over more than one ground.
+    if (!path_.mixed() && classicCovers(in_, pathRangeKm.low))
+        classic_.emplace([this](double km) { return path_.classicFieldDbuVm(km); }, pathRangeKm.low,
+                         pathRangeKm.high, boundaries);
+    if (p368Covers(in_, p368DistanceKm.low)) {
+        // The classic model's antennas stand on the ground; P.368's may not.
+        std::vector<double> extra = lobeSamples(in_);
+        extra.insert(extra.end(), boundaries.begin(), boundaries.end());
+        p368_.emplace([this](double km) { return path_.p368FieldDbuVm(km); }, p368DistanceKm.low,
+                      p368DistanceKm.high, extra);
+    }
+}
+
+ReachRow ReachSearch::row(const planning::Level& level) const {
+    ReachRow r;
+    r.level = level;
+    r.levelDbuVm = planning::levelDbuVm(level, in_.frequencyMHz, in_.rxEfficiency);
+    if (classic_) {
+        r.classic = classic_->reach(r.levelDbuVm);
+        r.hasClassic = true;
+    }
+    if (p368_) {
+        r.p368 = p368_->reach(r.levelDbuVm);
+        r.hasP368 = true;
+    }
+    return r;
+}
+
+}  // namespace pathcalc::path

@@ -1,0 +1,30 @@
+// The warnings of the rows and the count of the empty cells.
+#include "path/warnings.h"
+
+#include "path/pathmodel.h"
+
+namespace pathcalc::path {
+
+void RowWarnings::note(const Row& row) {
+    if (row.p368NotConverged) list_.push_back({WarningKind::notConverged, row.distanceKm});
+    if (row.nearField && !nearFieldSeen_) {
+        list_.push_back({WarningKind::nearField, row.distanceKm});
+        nearFieldSeen_ = true;
+    }
+}
+
+EmptyCells emptyCells(const PathInputs& in, const DistanceList& distances) {
+    EmptyCells empty;
+    if (in.models != Models::both) return empty;
+    empty.rows = distances.size();
+    const bool classicSilent = pathSections(in).size() > 1 || !powerRangeW.contains(in.powerW);
+    for (const DistanceItem& item : distances.items())
+        for (long long i = 0; i < item.count; ++i) {
+            const double km = logSpaced(item.fromKm, item.toKm, i, item.count);
+            empty.classic += classicSilent || classicCovers(in, km) ? 0 : 1;
+            empty.p368 += p368Covers(in, km) ? 0 : 1;
+        }
+    return empty;
+}
+
+}  // namespace pathcalc::path

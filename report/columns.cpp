@@ -1,0 +1,230 @@
+// The list of the table's columns and the values each takes from a row.
+#include "report/columns.h"
+
+#include <charconv>
+
+namespace pathcalc::report {
+
+namespace {
+
+template <double path::ClassicCells::*member>
+std::optional<double> classic(const path::Row& r) {
+    if (!r.hasClassic) return std::nullopt;
+    return r.classic.*member;
+}
+
+template <double p368::Result::*member>
+std::optional<double> p368Value(const path::Row& r) {
+    if (!r.hasP368) return std::nullopt;
+    return r.p368.*member;
+}
+
+// A field strength in another unit than dB(uV/m).
+template <planning::FieldUnit unit>
+std::optional<double> classicField(const path::Row& r) {
+    if (!r.hasClassic) return std::nullopt;
+    return planning::fromDbuVm(r.classic.fieldDbuVm, unit);
+}
+
+template <planning::FieldUnit unit>
+std::optional<double> p368Field(const path::Row& r) {
+    if (!r.hasP368) return std::nullopt;
+    return planning::fromDbuVm(r.p368.fieldDbuVm, unit);
+}
+
+std::optional<double> distance(const path::Row& r) { return r.distanceKm; }
+
+std::optional<double> overflow(const path::Row& r) {
+    if (!r.hasClassic) return std::nullopt;
+    return r.classic.overflow ? 1 : 0;
+}
+
+// Which of P.368's solutions gave the row; over several grounds the
+// combination of each ground's by Millington's method.
+constexpr std::string_view methodWords[] = {"flat-earth", "residue-series", "millington"};
+
+std::optional<double> method(const path::Row& r) {
+    if (!r.hasP368) return std::nullopt;
+    if (r.millington) return 2;
+    return r.p368.method == p368::Method::flatEarth ? 0 : 1;
+}
+
+// As the results panel shows it: S9 + whole decibels, or S-units; below S0
+// "<S0", since "S-9.6" reads as about S9.
+std::optional<std::string_view> sMeterShown(const path::Row& r, std::span<char> room) {
+    if (!r.hasClassic) return std::nullopt;
+    if (!r.classic.aboveS9 && r.classic.sMeter < 0) return "<S0";
+    char* const begin = room.data();
+    char* const end = begin + room.size();
+    char* p = begin;
+    *p++ = 'S';
+    if (r.classic.aboveS9) {
+        *p++ = '9';
+        *p++ = '+';
+        p = std::to_chars(p, end, r.classic.overS9Db, std::chars_format::fixed, 0).ptr;
+    } else {
+        p = std::to_chars(p, end, r.classic.sMeter, std::chars_format::fixed, 1).ptr;
+    }
+    return std::string_view(begin, static_cast<std::size_t>(p - begin));
+}
+
+std::optional<double> nearField(const path::Row& r) { return r.nearField ? 1 : 0; }
+
+// The text table marks a row in the near field and leaves the others blank.
+std::optional<std::string_view> nearFieldShown(const path::Row& r, std::span<char>) {
+    return r.nearField ? nearFieldMark : std::string_view();
+}
+
+constexpr Column columns[] = {
+    // Six significant digits tell apart even 100,000 distances over four
+    // decades.
+    {.name = "distance_km",
+     .title = "distance",
+     .unit = "km",
+     .notation = Notation::significant,
+     .decimals = 6,
+     .textDecimals = 6,
+     .width = 11,
+     .value = distance},
+    // The field strength in each of its units; the table takes one. In
+    // volts per metre, five significant digits (0.01 dB is 0.1 %), four
+    // for reading.
+    {.name = "classic_field_dBuVm",
+     .title = "field",
+     .unit = "dB(uV/m)",
+     .model = ColumnModel::classic,
+     .width = 10,
+     .value = classic<&path::ClassicCells::fieldDbuVm>,
+     .fieldUnit = planning::FieldUnit::dBuVm},
+    {.name = "classic_field_uVm",
+     .title = "field",
+     .unit = "uV/m",
+     .model = ColumnModel::classic,
+     .notation = Notation::significant,
+     .decimals = 5,
+     .textDecimals = 4,
+     .width = 11,
+     .value = classicField<planning::FieldUnit::uVm>,
+     .fieldUnit = planning::FieldUnit::uVm},
+    {.name = "classic_field_mVm",
+     .title = "field",
+     .unit = "mV/m",
+     .model = ColumnModel::classic,
+     .notation = Notation::significant,
+     .decimals = 5,
+     .textDecimals = 4,
+     .width = 11,
+     .value = classicField<planning::FieldUnit::mVm>,
+     .fieldUnit = planning::FieldUnit::mVm},
+    {.name = "classic_total_loss_dB",
+     .title = "loss",
+     .unit = "dB",
+     .model = ColumnModel::classic,
+     .width = 9,
+     .value = classic<&path::ClassicCells::totalLossDb>},
+    {.name = "classic_rx_power_dBm",
+     .title = "Rx power",
+     .unit = "dBm",
+     .model = ColumnModel::classic,
+     .width = 9,
+     .value = classic<&path::ClassicCells::rxPowerDbm>},
+    {.name = "classic_s_meter",
+     .title = "S-meter",
+     .unit = "",
+     .model = ColumnModel::classic,
+     .width = 9,
+     .value = classic<&path::ClassicCells::sMeter>,
+     .shown = sMeterShown},
+    {.name = "classic_overflow",
+     .title = "overflow",
+     .unit = "",
+     .model = ColumnModel::classic,
+     .notation = Notation::flag,
+     .width = 9,
+     .value = overflow},
+    {.name = "p368_field_dBuVm",
+     .title = "field",
+     .unit = "dB(uV/m)",
+     .model = ColumnModel::p368,
+     .width = 10,
+     .value = p368Value<&p368::Result::fieldDbuVm>,
+     .fieldUnit = planning::FieldUnit::dBuVm},
+    {.name = "p368_field_uVm",
+     .title = "field",
+     .unit = "uV/m",
+     .model = ColumnModel::p368,
+     .notation = Notation::significant,
+     .decimals = 5,
+     .textDecimals = 4,
+     .width = 11,
+     .value = p368Field<planning::FieldUnit::uVm>,
+     .fieldUnit = planning::FieldUnit::uVm},
+    {.name = "p368_field_mVm",
+     .title = "field",
+     .unit = "mV/m",
+     .model = ColumnModel::p368,
+     .notation = Notation::significant,
+     .decimals = 5,
+     .textDecimals = 4,
+     .width = 11,
+     .value = p368Field<planning::FieldUnit::mVm>,
+     .fieldUnit = planning::FieldUnit::mVm},
+    {.name = "p368_basic_loss_dB",
+     .title = "basic loss",
+     .unit = "dB",
+     .model = ColumnModel::p368,
+     .width = 12,
+     .value = p368Value<&p368::Result::basicLossDb>},
+    {.name = "p368_rx_power_dBm",
+     .title = "Rx power",
+     .unit = "dBm",
+     .model = ColumnModel::p368,
+     .width = 9,
+     .value = p368Value<&p368::Result::rxPowerDbm>},
+    {.name = "p368_method",
+     .title = "method",
+     .unit = "",
+     .model = ColumnModel::p368,
+     .notation = Notation::word,
+     .width = 16,
+     .value = method,
+     .words = methodWords},
+    {.name = "near_field",
+     .title = "near",
+     .unit = "field",
+     .notation = Notation::flag,
+     .width = 6,
+     .value = nearField,
+     .shown = nearFieldShown},
+};
+
+}  // namespace
+
+std::span<const Column> allColumns() { return columns; }
+
+bool columnAsked(const Column& column, path::Models models, planning::FieldUnit unit) {
+    if (column.fieldUnit && *column.fieldUnit != unit) return false;
+    switch (column.model) {
+        case ColumnModel::classic:
+            return models != path::Models::p368;
+        case ColumnModel::p368:
+            return models != path::Models::classic;
+        case ColumnModel::every:
+            break;
+    }
+    return true;
+}
+
+std::string_view groupTitle(ColumnModel model) {
+    switch (model) {
+        case ColumnModel::classic:
+            return " classic model ";
+        case ColumnModel::p368:
+            return " ITU-R P.368 ";
+        case ColumnModel::every:
+            break;
+    }
+    return {};
+}
+
+}  // namespace pathcalc::report

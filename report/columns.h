@@ -1,0 +1,65 @@
+// The columns of the table, in their order: what each holds, its unit, how
+// it reads in each format and which model gives it. Every writer lays out
+// the same list, so a new quantity is one more column here.
+#pragma once
+
+#include "path/row.h"
+#include "planning/levels.h"
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace pathcalc::report {
+
+// Whose column it is; a model's columns appear only when it is asked for.
+enum class ColumnModel { every, classic, p368 };
+
+// How the value reads.
+enum class Notation {
+    fixed,        // decimals after the point
+    significant,  // `decimals` significant digits
+    flag,         // 0 or 1: no or yes
+    word,         // the value indexes `words`
+};
+
+struct Column {
+    std::string_view name;   // its name in the data formats: "classic_field_dBuVm"
+    std::string_view title;  // the quantity over it in the text table: "field"
+    std::string_view unit;   // under that, in ASCII: "dB(uV/m)"; empty when it has none
+    ColumnModel model = ColumnModel::every;
+    Notation notation = Notation::fixed;
+    int decimals = 2;      // in the data formats (CSV)
+    int textDecimals = 1;  // in the text table
+    int width = 10;        // characters in the text table, right-aligned
+    // The value, or none where the model does not cover the row.
+    std::optional<double> (*value)(const path::Row&) = nullptr;
+    std::span<const std::string_view> words = {};
+    // For the text table, where people read it otherwise than as the number
+    // (the S-meter as the results panel shows it); writes into `room` and
+    // returns the text, or none for an empty cell.
+    std::optional<std::string_view> (*shown)(const path::Row&, std::span<char> room) = nullptr;
+    // A field strength in this unit: the table shows its fields in the one
+    // unit asked for.
+    std::optional<planning::FieldUnit> fieldUnit = std::nullopt;
+};
+
+// The text table's mark of a row in the near field, and the line under the
+// table that says what it means.
+inline constexpr std::string_view nearFieldMark = "*";
+inline constexpr std::string_view nearFieldLegend =
+    "* near field (within a wavelength, or more received than sent): radiation field only";
+
+// Every column, in order: the distance, then each model's group, then
+// whether the row lies in the near field.
+std::span<const Column> allColumns();
+
+// Whether the column belongs in a table of these models with its field
+// strengths in `unit`.
+bool columnAsked(const Column& column, path::Models models,
+                 planning::FieldUnit unit = planning::FieldUnit::dBuVm);
+
+// The name over a model's group of columns in the text table.
+std::string_view groupTitle(ColumnModel model);
+
+}  // namespace pathcalc::report

@@ -1,0 +1,203 @@
+// The field-strength picture of a table, drawn with the SVG plotter.
+#include "report/fieldplot.h"
+
+#include "numbers/decimal.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace pathcalc::report {
+
+namespace {
+
+constexpr const char* classicColour = "#1f77b4";
+constexpr const char* p368Colour = "#d62728";
+constexpr const char* flaggedColour = "#ff7f0e";
+constexpr const char* nearFieldColour = "#7f7f7f";
+constexpr const char* boundaryColour = "#666";
+
+std::string shortest(double v) {
+    if (v == 0) v = 0;  // "-0" reads as a mistake
+    char digits[64];
+    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+    return std::string(digits, end);
+}
+
+// Points in `colour` with no line between them.
+svgplot::Series pointsAlone(std::vector<svgplot::Point> points, const char* colour,
+                            svgplot::Marker marker) {
+    svgplot::Series s;
+    s.points = std::move(points);
+    s.colour = colour;
+    s.line = false;
+    s.marker = marker;
+    return s;
+}
+
+// The y axis, from the points: from the strongest one down to the weakest,
+// but no lower than a floor, the lower of -60 dB(uV/m), under the quietest
+// atmospheric noise even in a 1 Hz band, and 60 dB below the strongest
+// point. (Far beyond the horizon the fields fall by hundreds of decibels,
+// and the classic model's overflowed tail further still; drawn whole, the
+// curves that matter would be squeezed into a sliver at the top.) The ends
+// are whole ticks.
+struct YAxis {
+    double low = 0, high = 100, step = 20;
+};
+
+YAxis yAxisOf(const std::vector<svgplot::Point>& a, const std::vector<svgplot::Point>& b) {
+    double weakest = HUGE_VAL, strongest = -HUGE_VAL;
+    for (const auto* points : {&a, &b})
+        for (const svgplot::Point& pt : *points) {
+            if (!std::isfinite(pt.y)) continue;
+            weakest = std::min(weakest, pt.y);
+            strongest = std::max(strongest, pt.y);
+        }
+    YAxis axis;
+    if (weakest > strongest) return axis;
+    const double bottom = std::max(weakest, std::min(-60.0, strongest - 60));
+    const double span = std::max(strongest - bottom, 10.0);
+    for (const double step : {5.0, 10.0, 20.0, 50.0, 100.0}) {
+        axis.step = step;
+        if (span / step <= 10) break;
+    }
+    axis.low = std::floor(bottom / axis.step) * axis.step;
+    axis.high = std::ceil(strongest / axis.step) * axis.step;
+    if (axis.high - axis.low < 2 * axis.step) axis.high = axis.low + 2 * axis.step;
+    return axis;
+}
+
+// The points of a curve that lie below the axis, marked at its foot.
+std::vector<svgplot::Point> belowAxis(const std::vector<svgplot::Point>& points, double low) {
+    std::vector<svgplot::Point> marks;
+    for (const svgplot::Point& pt : points)
+        if (std::isfinite(pt.y) && pt.y < low) marks.push_back({pt.x, low});
+    return marks;
+}
+
+}  // namespace
+
+std::vector<std::string> describeInputs(const path::PathInputs& in) {
+    std::string s = shortest(in.frequencyMHz) + " MHz, ";
+    const std::vector<path::PathSection> sections = path::pathSections(in);
+    if (sections.size() > 1) {
+        // The sections as typed, each ground once with its length.
+        s += "path";
+        for (const path::PathSection& p : sections)
+            s += (&p == &sections.front() ? " " : ", ") +
+                 (std::isinf(p.lengthKm) ? std::string("then ") : shortest(p.lengthKm) + " km ") +
+                 p.label;
+    } else {
+        const path::GroundConstants g = path::groundOf(in);
+        if (in.terrain != 0) s += "terrain " + std::to_string(in.terrain) + " (";
+        s += "σ " + significantDecimal(g.conductivitySPerM, 4) + " S/m, εr " +
+             significantDecimal(g.permittivity, 4);
+        if (in.terrain != 0) s += ")";
+    }
+    s += ", power " + shortest(in.powerW) + " W, efficiency Tx " + shortest(in.txEfficiency) +
+         " %, Rx " + shortest(in.rxEfficiency) + " %";
+    std::vector<std::string> lines{s};
+    if (in.models != path::Models::classic) {
+        lines.push_back(
+            "P.368: radiated power " + shortest(in.powerW * in.txEfficiency / 100) +
+            " W, antenna heights Tx " + shortest(in.txHeightM) + " m, Rx " +
+            shortest(in.rxHeightM) + " m, " +
+            (in.polarization == p368::Polarization::vertical ? "vertical" : "horizontal") +
+            " polarization, Ns " + shortest(in.ns) + " N-units");
+    }
+    return lines;
+}
+
+FieldPlot::FieldPlot(const path::PathInputs& inputs) : inputs_(inputs) {}
+
+void FieldPlot::add(const path::Row& row) {
+    if (row.hasClassic) {
+        classic_.add({row.distanceKm, row.classic.fieldDbuVm});
+        if (row.classic.overflow) flagged_.add({row.distanceKm, row.classic.fieldDbuVm});
+    }
+    if (row.hasP368) p368_.add({row.distanceKm, row.p368.fieldDbuVm});
+    if (row.nearField) {
+        if (row.hasClassic) near_.add({row.distanceKm, row.classic.fieldDbuVm});
+        if (row.hasP368) near_.add({row.distanceKm, row.p368.fieldDbuVm});
+    }
+}
+
+std::string FieldPlot::svg() const {
+    svgplot::Figure f;
+    f.title = {"Ground-wave field strength against distance"};
+    for (std::string& line : describeInputs(inputs_)) f.title.push_back(std::move(line));
+    f.panelWidth = 640;
+    f.panelHeight = 380;
+    svgplot::Panel p;
+    p.xLabel = "distance, km";
+    p.yLabel = "field strength, dB(µV/m)";
+    const std::vector<svgplot::Point> classic = classic_.points(), p368 = p368_.points();
+    const YAxis axis = yAxisOf(classic, p368);
+    p.yLow = axis.low;
+    p.yHigh = axis.high;
+    p.yStep = axis.step;
+    std::vector<svgplot::Series> marks;  // drawn over the curves
+    const auto markBelow = [&](const std::vector<svgplot::Point>& points, const char* colour) {
+        std::vector<svgplot::Point> below = belowAxis(points, axis.low);
+        if (below.empty()) return;
+        marks.push_back(pointsAlone(std::move(below), colour, svgplot::Marker::below));
+    };
+    if (inputs_.models != path::Models::p368) {
+        svgplot::Series s;
+        s.points = classic;
+        s.colour = classicColour;
+        s.marker = s.points.size() == 1 ? svgplot::Marker::circle : svgplot::Marker::none;
+        p.series.push_back(std::move(s));
+        f.legend.push_back({"classic model", classicColour, true, "", svgplot::Marker::none});
+        markBelow(classic, classicColour);
+    }
+    if (inputs_.models != path::Models::classic) {
+        svgplot::Series s;
+        s.points = p368;
+        s.colour = p368Colour;
+        s.dashes = svgplot::dashed;
+        s.marker = s.points.size() == 1 ? svgplot::Marker::circle : svgplot::Marker::none;
+        p.series.push_back(std::move(s));
+        f.legend.push_back(
+            {"ITU-R P.368", p368Colour, true, svgplot::dashed, svgplot::Marker::none});
+        markBelow(p368, p368Colour);
+    }
+    if (!flagged_.empty()) {
+        p.series.push_back(pointsAlone(flagged_.points(), flaggedColour, svgplot::Marker::cross));
+        f.legend.push_back({"classic model flagged: numerical overflow, results invalid",
+                            flaggedColour, false, "", svgplot::Marker::cross});
+    }
+    if (!marks.empty()) {
+        for (svgplot::Series& s : marks) p.series.push_back(std::move(s));
+        f.legend.push_back({"below " + shortest(axis.low) + " dB(µV/m): marked at the axis' foot",
+                            "#555", false, "", svgplot::Marker::below});
+    }
+    if (!near_.empty()) {
+        // Hollow points over the curves, in the near field.
+        p.series.push_back(pointsAlone(near_.points(), nearFieldColour, svgplot::Marker::circle));
+        f.legend.push_back(
+            {"near field: nearer than a wavelength, or more power received than "
+             "sent; radiation field alone",
+             nearFieldColour, false, "", svgplot::Marker::circle});
+    }
+    // Where the ground changes along the path, and from what to what.
+    const std::vector<path::PathSection> sections = path::pathSections(inputs_);
+    double boundaryKm = 0;
+    for (std::size_t i = 0; i + 1 < sections.size(); ++i) {
+        boundaryKm += sections[i].lengthKm;
+        svgplot::Vertical v;
+        v.x = boundaryKm;
+        v.colour = boundaryColour;
+        v.label = sections[i].label + " → " + sections[i + 1].label;
+        p.verticals.push_back(std::move(v));
+    }
+    if (sections.size() > 1)
+        f.legend.push_back(
+            {"boundary between grounds (P.368 by Millington's method beyond the first)",
+             boundaryColour, true, svgplot::dashed, svgplot::Marker::none});
+    f.panels.push_back(std::move(p));
+    return svgplot::render(f);
+}
+
+}  // namespace pathcalc::report

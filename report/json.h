@@ -1,0 +1,21 @@
+// The pieces of JSON the writers need: strings escaped as RFC 8259 asks
+// (the quote, the backslash and the control characters; other text, UTF-8
+// included, as it is), numbers in plain C notation whatever the locale, and
+// null for a number that has no finite value.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pathcalc::report {
+
+void appendJsonString(std::string& out, std::string_view text);
+
+// `value` with `digits` after the point, or the shortest text that reads
+// back as it when `digits` is negative; null when not finite.
+void appendJsonNumber(std::string& out, double value, int digits = -1);
+
+// `"key":`, the key escaped.
+void appendJsonKey(std::string& out, std::string_view key);
+
+}  // namespace pathcalc::report
