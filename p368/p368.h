@@ -17,9 +17,11 @@ enum class Polarization { vertical, horizontal };
 
 // The troposphere above the path: a refractivity falling exponentially
 // with height, N(h) = Ns exp(-h / H), as ITU-R P.453 describes the mean
-// atmosphere and as the curves of ITU-R P.368 assume; or the classic
-// stand-in for it, straight rays over an earth whose radius grows with Ns,
-// a = 6370 km / (1 - 0.04665 exp(0.005577 Ns)) (the default of Path).
+// atmosphere and as the curves of ITU-R P.368 assume (the default of Path,
+// as of the command line, so that a caller gets the Recommendation's
+// figure); or the classic stand-in for it, straight rays over an earth
+// whose radius grows with Ns, a = 6370 km / (1 - 0.04665 exp(0.005577 Ns)),
+// the atmosphere of the published validation set.
 enum class Atmosphere { effectiveRadius, exponential };
 
 // Which of the two solutions gave the result.
@@ -40,7 +42,7 @@ struct Path {
     double sigma = 0;      // S/m, conductivity of the ground
     double ns = 315;       // N-units, surface refractivity
     double powerW = 1000;  // W, radiated power
-    Atmosphere atmosphere = Atmosphere::effectiveRadius;
+    Atmosphere atmosphere = Atmosphere::exponential;
     double scaleHeightKm = 7.35;  // km, H of the exponential atmosphere (ITU-R P.453 mean)
 };
 

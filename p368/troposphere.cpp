@@ -1,13 +1,14 @@
-// The exponential-atmosphere modes. The outgoing solution of the
-// height-gain equation grows with height along the real y axis (a leaky
-// wave: Im t < 0), so integrating it there in either direction loses it
-// to the other solution. Along the ray y = r e^(-i pi/3) instead it decays
-// (like Ai(r - tau) in Fock's case): the equation reads u_rr = P(r) u, the
-// coefficients entire near the ray, and the outgoing wave is the one that
-// dies out as r grows. It is the dominant one going down: started above
-// the turning region from its WKB form (an error there shrinks like
-// exp(-2 int sqrt P dr) on the way down) and carried to r = 0 by a
-// Taylor-series integrator, it gives the characteristic function
+// The exponential-atmosphere modes: the search for their roots and the
+// residue weights (the integrator they rest on is heightgain.h). The
+// outgoing solution of the height-gain equation grows with height along
+// the real y axis (a leaky wave: Im t < 0), so integrating it there in
+// either direction loses it to the other solution. Along the ray
+// y = r e^(-i pi/3) instead it decays (like Ai(r - tau) in Fock's case):
+// the equation reads u_rr = P(r) u, the coefficients entire near the ray,
+// and the outgoing wave is the one that dies out as r grows. It is the
+// dominant one going down: started above the turning region from its WKB
+// form (an error there shrinks like exp(-2 int sqrt P dr) on the way down)
+// and carried to r = 0 by the integrator, it gives the characteristic function
 // F(tau) = u_r(0) + Q u(0), Q = q e^(-i pi/3), tau = t e^(i pi/3), and
 // with U = du/dtau (U_rr = P U + P_tau u) its derivative
 // F' = U_r(0) + Q U(0). The identity (u U_r - u_r U)_r = P_tau u^2 =
@@ -20,10 +21,10 @@
 #include "p368/troposphere.h"
 
 #include "p368/complexmath.h"
+#include "p368/heightgain.h"
 #include "p368/roots.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -32,176 +33,44 @@ namespace pathcalc::p368 {
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
-const Complex omega = std::polar(1.0, -pi / 3);  // y = r omega along the ray
+using heightgain::omega, heightgain::Ray, heightgain::State, heightgain::makeRay,
+    heightgain::integrate, heightgain::layerPart;
 
-constexpr int maxOrder = 48;       // Taylor terms of one step at most
-constexpr double reach = 4;        // step times the local wavenumber
+constexpr double pi = std::numbers::pi;
+
 constexpr double decayRun = 9;     // r above the turning region where the start lies
 constexpr int maxIterations = 40;  // Newton steps; cut ones (see solve) take more
-// The Taylor steps' tolerance; the first Newton step, which moves the root
-// by 1e-5 of itself or more, needs its direction only to a few digits.
-constexpr double fine = 1e-17, coarse = 1e-10;
 
-// The height-gain equation along the path y = s d (s real): u_ss = P(s) u
-// with P = d^2 (t S - M^2 (n^2 - S)), S(y) = (1 + y / 2M^2)^-2 the
-// spherical metric, and U_ss = P U + P_tau u for U = du/dtau,
-// P_tau = d^2 e^(-i pi/3) S.
-struct Ray {
-    Complex d, d2;
-    Complex t;
-    Complex tauRate;  // d^2 e^(-i pi/3)
-    Complex mu;       // -d / b: the exponent of exp(-y / b) per unit s
-};
+// The thresholds by which a root is taken as the next one, or sought
+// again. The roots' gaps change slowly from one to the next (in tau they
+// shrink like s^(-1/3); the straight profile's phase grows by pi a mode),
+// while a root found twice makes a gap near 0 and a root passed over one
+// about twice the last: each threshold lies between those cases.
 
-Ray makeRay(Complex d, Complex t, const Troposphere& air) {
-    Ray r;
-    r.d = d;
-    r.d2 = d * d;
-    r.t = t;
-    r.tauRate = r.d2 * omega;
-    r.mu = -d / air.scale;
-    return r;
-}
-
-struct State {
-    Complex u, du, U, dU;
-};
-
-// The Taylor coefficients of P and P_tau at s0, computed as far as a step
-// asks.
-class Coefficients {
-public:
-    Coefficients(const Ray& ray, const Troposphere& air, double s0) : ray_(ray), air_(air) {
-        const Complex e = std::exp(ray.mu * s0);
-        e1_ = 2 * air.refractivity * e;
-        e2_ = air.refractivity * air.refractivity * e * e;
-        const Complex y0 = ray.d * s0;
-        const Complex a = 1.0 + y0 / (2 * air.m2);
-        metric_ = 1.0 / (a * a);
-        ratio_ = -ray.d / (2 * air.m2 * a);
-        // M^2 (S - 1) without the cancellation of M^2 S - M^2.
-        metricExcess0_ = -(y0 + y0 * y0 / (4 * air.m2)) * metric_;
-        // Below 1e-18 of the rest the exponential no longer counts.
-        layer_ = sizeOf(e1_) * air.m2 > 1e-18 * (1 + std::abs(y0));
-        if (!layer_) e1_ = e2_ = 0;
-    }
-    // P_k and (P_tau)_k, called for k = 0, 1, 2, ... in order.
-    std::array<Complex, 2> next(int k) {
-        const Complex sk = metric_ * double(k + 1);
-        Complex pk = (ray_.t + air_.m2) * sk;
-        if (k == 0) pk = ray_.t * sk + metricExcess0_;
-        if (layer_) {
-            pk -= air_.m2 * (e1_ + e2_);
-            e1_ *= ray_.mu / double(k + 1);
-            e2_ *= 2.0 * ray_.mu / double(k + 1);
-        }
-        metric_ *= ratio_;
-        return {ray_.d2 * pk, ray_.tauRate * sk};
-    }
-
-private:
-    const Ray& ray_;
-    const Troposphere& air_;
-    Complex e1_, e2_, metric_, ratio_, metricExcess0_;
-    bool layer_ = false;
-};
-
-// P, dP/ds, P_tau and dP_tau/ds at s0.
-std::array<Complex, 4> potential(const Ray& ray, const Troposphere& air, double s0) {
-    Coefficients c(ray, air, s0);
-    const auto [p0, t0] = c.next(0);
-    const auto [p1, t1] = c.next(1);
-    return {p0, p1, t0, t1};
-}
-
-// One Taylor step of length h from s0; the series runs until its terms
-// fall below the tolerance (relative to the values).
-// fresh holds the coefficients at s0 from k = 1 on, first their k = 0.
-State step(Coefficients& fresh, std::array<Complex, 2> first, double h, const State& v,
-           bool derivative, double tolerance) {
-    std::array<Complex, maxOrder + 1> p{}, pt{};
-    std::array<Complex, maxOrder + 3> a{}, b{};
-    a[0] = v.u;
-    a[1] = v.du;
-    b[0] = v.U;
-    b[1] = v.dU;
-    State out{v.u + h * v.du, v.du, v.U + h * v.dU, v.dU};
-    double power = h;  // h^(n+1)
-    // P's Taylor terms fall off geometrically (the metric) or faster (the
-    // layer); beyond the first that no longer counts, they are left out.
-    int top = maxOrder;
-    const double floor = 0.01 * tolerance * (1 + sizeOf(first[0]));
-    for (int n = 0; n < maxOrder; ++n) {
-        if (n <= top) {
-            const auto [pn, tn] = n == 0 ? first : fresh.next(n);
-            p[n] = pn;
-            pt[n] = tn;
-            if (n >= 2 && (sizeOf(pn) + sizeOf(tn)) * std::fabs(power / h) < floor) top = n;
-        }
-        const int last = std::min(n, top);
-        Complex sa = 0, sb = 0;
-        if (derivative) {
-            for (int k = 0; k <= last; ++k) {
-                sa += p[k] * a[n - k];
-                sb += p[k] * b[n - k] + pt[k] * a[n - k];
-            }
-        } else {
-            for (int k = 0; k <= last; ++k) sa += p[k] * a[n - k];
-        }
-        const double divisor = double(n + 1) * double(n + 2);
-        a[n + 2] = sa / divisor;
-        const Complex ta = a[n + 2] * (power * h);
-        out.u += ta;
-        out.du += double(n + 2) * a[n + 2] * power;
-        double size = sizeOf(ta) + sizeOf(a[n + 1] * power);
-        if (derivative) {
-            b[n + 2] = sb / divisor;
-            const Complex tb = b[n + 2] * (power * h);
-            out.U += tb;
-            out.dU += double(n + 2) * b[n + 2] * power;
-            size += sizeOf(tb) + sizeOf(b[n + 1] * power);
-        }
-        power *= h;
-        const double scale =
-            sizeOf(out.u) + sizeOf(out.du * h) + sizeOf(out.U) + sizeOf(out.dU * h);
-        if (n >= 4 && size < tolerance * scale) break;
-    }
-    return out;
-}
-
-// Carries the state from s0 to s1 in steps sized by the local wavenumber
-// and, within the layer, by its decay. A state that nears the ends of the
-// doubles is divided by its size; logScale gathers the logarithm of what
-// it was multiplied by.
-State integrate(const Ray& ray, const Troposphere& air, double s0, double s1, State v,
-                bool derivative, double* logScale = nullptr, double tolerance = fine) {
-    double s = s0;
-    while (s != s1) {
-        Coefficients c(ray, air, s);
-        const std::array<Complex, 2> first = c.next(0);
-        double rate = std::max(1.0, std::sqrt(std::abs(first[0])));
-        rate = std::max(rate, std::abs(ray.mu));
-        double h = reach / rate;
-        if (std::fabs(s1 - s) <= h * 1.01) h = std::fabs(s1 - s);
-        h = std::copysign(h, s1 - s);
-        v = step(c, first, h, v, derivative, tolerance);
-        s = (std::fabs(s1 - (s + h)) < 1e-12 * (1 + std::fabs(s1))) ? s1 : s + h;
-        const double size = sizeOf(v.u) + sizeOf(v.du);
-        if (size > 1e100 || (size < 1e-100 && size > 0)) {
-            const double f = 1 / size;
-            v = {v.u * f, v.du * f, v.U * f, v.dU * f};
-            if (logScale != nullptr) *logScale -= std::log(size);
-        }
-    }
-    return v;
-}
-
-// p(r) = P(r) - (r - tau): the exponential part along the ray.
-Complex layerPart(const Troposphere& air, double r) {
-    const Ray ray = makeRay(omega, 0, air);
-    return potential(ray, air, r)[0] - r;
-}
+// A Newton step moves at most a third of the last gap between roots, so
+// that from an extrapolated start, within a small part of the gap of the
+// root, it cannot jump to a neighbour.
+constexpr double stepPartOfGap = 1.0 / 3;
+// A new root lies beyond the last by at least 0.4 of the gap before: the
+// same root found again lies at 0, the next at about 1.
+constexpr double leastAdvance = 0.4;
+// The phase step of a new root is within a factor 1.5 of the one before:
+// the next root's is about 1, one passed over makes it about 2, the same
+// root again about 0 (1.5 is near the geometric middle of 1 and 2).
+constexpr double largestPhaseRatio = 1.5;
+// A first root not plausible is sought again in steps of a tenth of the
+// way from its start to the next root's, slow enough that Newton's method
+// settles in the basin it starts in.
+constexpr double carefulPartOfGap = 1.0 / 10;
+// A gap 1.5 times the one before (twice it, when a root was passed over)
+// holds a root left out.
+constexpr double widestGap = 1.5;
+// That root is sought from the middle of the gap in steps of an eighth of
+// it, at least twice the steps that reach either end, and is taken only
+// if it lies a quarter of the gap or more from both ends, which are the
+// roots already found.
+constexpr double middleStepPartOfGap = 1.0 / 8;
+constexpr double middleMargin = 0.25;
 
 Complex cubeRoot(Complex z) { return std::polar(std::cbrt(std::abs(z)), std::arg(z) / 3); }
 
@@ -246,7 +115,8 @@ Solution solve(const Troposphere& air, Complex qq, Complex tau,
         const State start{1, -root - dp / (4.0 * p), 0,
                           -pt / (2.0 * root) - (dpt * p - dp * pt) / (4.0 * p * p)};
         double scale = 0;
-        out.ground = integrate(ray, air, top, 0, start, true, &scale, i == 0 ? coarse : fine);
+        out.ground = integrate(ray, air, top, 0, start, true, &scale,
+                               i == 0 ? heightgain::coarse : heightgain::fine);
         const Complex f = out.ground.du + qq * out.ground.u;
         const Complex df = out.ground.dU + qq * out.ground.U;
         const Complex change = f / df;
@@ -341,10 +211,10 @@ TroposphereMode ModeSolver::next() {
         guess = std::pow(1.5 * next, 2.0 / 3.0);
     } else
         guess = slopeStart();
-    // At most a third of the gap between the last two roots in one step
+    // Newton's steps cut to a part of the gap between the last two roots
     // (after the first root, of the gap from it to the start).
-    const double longest = n >= 2   ? std::abs(taus_[n - 1] - taus_[n - 2]) / 3
-                           : n == 1 ? std::abs(guess - taus_[0]) / 3
+    const double longest = n >= 2   ? std::abs(taus_[n - 1] - taus_[n - 2]) * stepPartOfGap
+                           : n == 1 ? std::abs(guess - taus_[0]) * stepPartOfGap
                                     : std::numeric_limits<double>::infinity();
     Solution sol = solve(air_, qq, guess, longest);
     // A root must lie beyond the previous one by a fair part of the gap.
@@ -352,7 +222,8 @@ TroposphereMode ModeSolver::next() {
         if (!x.converged) return false;
         if (n == 0) return true;
         const double gap = n >= 2 ? std::abs(taus_[n - 1] - taus_[n - 2]) : 0.5;
-        return std::abs(x.tau - taus_[n - 1]) > 0.4 * gap && x.tau.real() > taus_[n - 1].real();
+        return std::abs(x.tau - taus_[n - 1]) > leastAdvance * gap &&
+               x.tau.real() > taus_[n - 1].real();
     };
     // And it must be the next one: the phase the mode gains between the
     // ground and its turning height grows by about pi a mode, from about
@@ -375,12 +246,13 @@ TroposphereMode ModeSolver::next() {
     // start than the next root's.
     const Complex nextStart = n < 4 ? slopeGuess(air_, q_, s + 1) : Complex(0);
     const auto plausible = [&](const Solution& x) {
-        if (!beyond(x) || unevenness(x) >= std::log(1.5)) return false;
+        if (!beyond(x) || unevenness(x) >= std::log(largestPhaseRatio)) return false;
         return n >= 4 || std::abs(x.tau - guess) < std::abs(x.tau - nextStart);
     };
     if (!plausible(sol) && n >= 4) sol = solve(air_, qq, slopeStart(), longest);
     if (!plausible(sol) && n < 4) {
-        const Solution careful = solve(air_, qq, guess, std::abs(nextStart - guess) / 10);
+        const Solution careful =
+            solve(air_, qq, guess, std::abs(nextStart - guess) * carefulPartOfGap);
         if (plausible(careful)) sol = careful;
     }
     if (!plausible(sol)) {
@@ -397,10 +269,11 @@ TroposphereMode ModeSolver::next() {
         const double before = n >= 2 ? std::abs(taus_[n - 1] - taus_[n - 2])
                                      : std::abs(guess - slopeGuess(air_, q_, 1));
         const double gap = std::abs(sol.tau - taus_[n - 1]);
-        if (gap > 1.5 * before) {
-            const Solution between = solve(air_, qq, 0.5 * (sol.tau + taus_[n - 1]), gap / 8);
-            if (beyond(between) && std::abs(between.tau - sol.tau) > 0.25 * gap &&
-                std::abs(between.tau - taus_[n - 1]) > 0.25 * gap)
+        if (gap > widestGap * before) {
+            const Solution between =
+                solve(air_, qq, 0.5 * (sol.tau + taus_[n - 1]), gap * middleStepPartOfGap);
+            if (beyond(between) && std::abs(between.tau - sol.tau) > middleMargin * gap &&
+                std::abs(between.tau - taus_[n - 1]) > middleMargin * gap)
                 sol = between;
         }
     }

@@ -30,17 +30,11 @@
 #pragma once
 
 #include "p368/airy.h"
+#include "p368/heightgain.h"
 
 #include <vector>
 
 namespace pathcalc::p368 {
-
-// The troposphere in the units of the height-gain equation.
-struct Troposphere {
-    double m2 = 0;            // M^2
-    double refractivity = 0;  // Ns 1e-6, the surface's n - 1
-    double scale = 1;         // b, the scale height in units of M / k
-};
 
 // One mode: its eigenvalue and the factor that multiplies
 // e^(-i x rate) in the residue series, u(y1) u(y2) / int_0^inf S u^2 dy.

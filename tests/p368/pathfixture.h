@@ -20,6 +20,9 @@ constexpr Ground sea = ground(accuracy::seaWater), brackish = ground(accuracy::l
                  land = ground(accuracy::land), mediumDry = ground(accuracy::mediumDryGround),
                  dry = ground(accuracy::dryGround), veryDry = ground(accuracy::veryDryGround);
 
+// Over the effective radius unless told, unlike Path itself: most of the
+// tests hold the method to Fock's series, in Arb or in the validation set,
+// which belong to that atmosphere.
 inline Path makePath(double f, double km, Ground g, double h1 = 0, double h2 = 0,
                      Polarization pol = Polarization::vertical,
                      Atmosphere atmosphere = Atmosphere::effectiveRadius) {

@@ -1,7 +1,8 @@
 // Never a NaN, an infinity or a runaway iteration in the valid ranges: a
 // dense sweep over their corners (and a few points inside), both
-// solutions, both polarizations. The residue series must converge within
-// its bounded number of terms wherever it is used.
+// solutions, both polarizations. The residue series over the effective
+// radius must converge within its bounded number of terms wherever it is
+// used (the exponential atmosphere's corners: exponential_physics_test).
 #include "p368/p368.h"
 #include "p368/parameters.h"
 #include "p368/residue.h"
@@ -32,6 +33,7 @@ TEST(Sweep, EveryCornerGivesFiniteResults) {
                                     p.rxHeightM = h2;
                                     p.ns = ns;
                                     p.polarization = pol;
+                                    p.atmosphere = Atmosphere::effectiveRadius;
                                     const Prediction r = predict(p);
                                     ASSERT_TRUE(r.error.empty()) << r.error;
                                     ASSERT_TRUE(std::isfinite(r.result.fieldDbuVm) &&

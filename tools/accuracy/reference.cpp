@@ -105,6 +105,7 @@ p368::Path pathOf(const ReferenceRow& row) {
     path.sigma = row.conductivity;
     path.ns = row.ns;
     path.powerW = row.powerW;
+    path.atmosphere = p368::Atmosphere::effectiveRadius;
     return path;
 }
 

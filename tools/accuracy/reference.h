@@ -32,7 +32,8 @@ struct ReferenceRow {
 // all are); on failure returns false with a message.
 bool loadReference(const std::string& path, std::vector<ReferenceRow>& rows, std::string& error);
 
-// The row's path, vertically polarized, as the P.368 method takes it.
+// The row's path, vertically polarized, over the effective radius (the
+// validation set's atmosphere), as the P.368 method takes it.
 p368::Path pathOf(const ReferenceRow& row);
 
 }  // namespace pathcalc::accuracy

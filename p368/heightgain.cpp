@@ -1,0 +1,161 @@
+// The height-gain integrator. P's Taylor coefficients at a point follow
+// from the metric's geometric series and the layer's exponential, each
+// term from the one before; a step sums the Taylor series of u (and U)
+// that the equation's recurrence (n+1)(n+2) a_(n+2) = sum P_k a_(n-k)
+// gives, until its terms fall below the tolerance.
+#include "p368/heightgain.h"
+
+#include "p368/complexmath.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pathcalc::p368::heightgain {
+
+namespace {
+
+constexpr int maxOrder = 48;  // Taylor terms of one step at most
+constexpr double reach = 4;   // step times the local wavenumber
+
+// The Taylor coefficients of P and P_tau at s0, computed as far as a step
+// asks.
+class Coefficients {
+public:
+    Coefficients(const Ray& ray, const Troposphere& air, double s0) : ray_(ray), air_(air) {
+        const Complex e = std::exp(ray.mu * s0);
+        e1_ = 2 * air.refractivity * e;
+        e2_ = air.refractivity * air.refractivity * e * e;
+        const Complex y0 = ray.d * s0;
+        const Complex a = 1.0 + y0 / (2 * air.m2);
+        metric_ = 1.0 / (a * a);
+        ratio_ = -ray.d / (2 * air.m2 * a);
+        // M^2 (S - 1) without the cancellation of M^2 S - M^2.
+        metricExcess0_ = -(y0 + y0 * y0 / (4 * air.m2)) * metric_;
+        // Below 1e-18 of the rest the exponential no longer counts.
+        layer_ = sizeOf(e1_) * air.m2 > 1e-18 * (1 + std::abs(y0));
+        if (!layer_) e1_ = e2_ = 0;
+    }
+    // P_k and (P_tau)_k, called for k = 0, 1, 2, ... in order.
+    std::array<Complex, 2> next(int k) {
+        const Complex sk = metric_ * double(k + 1);
+        Complex pk = (ray_.t + air_.m2) * sk;
+        if (k == 0) pk = ray_.t * sk + metricExcess0_;
+        if (layer_) {
+            pk -= air_.m2 * (e1_ + e2_);
+            e1_ *= ray_.mu / double(k + 1);
+            e2_ *= 2.0 * ray_.mu / double(k + 1);
+        }
+        metric_ *= ratio_;
+        return {ray_.d2 * pk, ray_.tauRate * sk};
+    }
+
+private:
+    const Ray& ray_;
+    const Troposphere& air_;
+    Complex e1_, e2_, metric_, ratio_, metricExcess0_;
+    bool layer_ = false;
+};
+
+// One Taylor step of length h from s0; the series runs until its terms
+// fall below the tolerance (relative to the values).
+// fresh holds the coefficients at s0 from k = 1 on, first their k = 0.
+State step(Coefficients& fresh, std::array<Complex, 2> first, double h, const State& v,
+           bool derivative, double tolerance) {
+    std::array<Complex, maxOrder + 1> p{}, pt{};
+    std::array<Complex, maxOrder + 3> a{}, b{};
+    a[0] = v.u;
+    a[1] = v.du;
+    b[0] = v.U;
+    b[1] = v.dU;
+    State out{v.u + h * v.du, v.du, v.U + h * v.dU, v.dU};
+    double power = h;  // h^(n+1)
+    // P's Taylor terms fall off geometrically (the metric) or faster (the
+    // layer); beyond the first that no longer counts, they are left out.
+    int top = maxOrder;
+    const double floor = 0.01 * tolerance * (1 + sizeOf(first[0]));
+    for (int n = 0; n < maxOrder; ++n) {
+        if (n <= top) {
+            const auto [pn, tn] = n == 0 ? first : fresh.next(n);
+            p[n] = pn;
+            pt[n] = tn;
+            if (n >= 2 && (sizeOf(pn) + sizeOf(tn)) * std::fabs(power / h) < floor) top = n;
+        }
+        const int last = std::min(n, top);
+        Complex sa = 0, sb = 0;
+        if (derivative) {
+            for (int k = 0; k <= last; ++k) {
+                sa += p[k] * a[n - k];
+                sb += p[k] * b[n - k] + pt[k] * a[n - k];
+            }
+        } else {
+            for (int k = 0; k <= last; ++k) sa += p[k] * a[n - k];
+        }
+        const double divisor = double(n + 1) * double(n + 2);
+        a[n + 2] = sa / divisor;
+        const Complex ta = a[n + 2] * (power * h);
+        out.u += ta;
+        out.du += double(n + 2) * a[n + 2] * power;
+        double size = sizeOf(ta) + sizeOf(a[n + 1] * power);
+        if (derivative) {
+            b[n + 2] = sb / divisor;
+            const Complex tb = b[n + 2] * (power * h);
+            out.U += tb;
+            out.dU += double(n + 2) * b[n + 2] * power;
+            size += sizeOf(tb) + sizeOf(b[n + 1] * power);
+        }
+        power *= h;
+        const double scale =
+            sizeOf(out.u) + sizeOf(out.du * h) + sizeOf(out.U) + sizeOf(out.dU * h);
+        if (n >= 4 && size < tolerance * scale) break;
+    }
+    return out;
+}
+
+}  // namespace
+
+Ray makeRay(Complex d, Complex t, const Troposphere& air) {
+    Ray r;
+    r.d = d;
+    r.d2 = d * d;
+    r.t = t;
+    r.tauRate = r.d2 * omega;
+    r.mu = -d / air.scale;
+    return r;
+}
+
+std::array<Complex, 4> potential(const Ray& ray, const Troposphere& air, double s0) {
+    Coefficients c(ray, air, s0);
+    const auto [p0, t0] = c.next(0);
+    const auto [p1, t1] = c.next(1);
+    return {p0, p1, t0, t1};
+}
+
+Complex layerPart(const Troposphere& air, double r) {
+    const Ray ray = makeRay(omega, 0, air);
+    return potential(ray, air, r)[0] - r;
+}
+
+State integrate(const Ray& ray, const Troposphere& air, double s0, double s1, State v,
+                bool derivative, double* logScale, double tolerance) {
+    double s = s0;
+    while (s != s1) {
+        Coefficients c(ray, air, s);
+        const std::array<Complex, 2> first = c.next(0);
+        double rate = std::max(1.0, std::sqrt(std::abs(first[0])));
+        rate = std::max(rate, std::abs(ray.mu));
+        double h = reach / rate;
+        if (std::fabs(s1 - s) <= h * 1.01) h = std::fabs(s1 - s);
+        h = std::copysign(h, s1 - s);
+        v = step(c, first, h, v, derivative, tolerance);
+        s = (std::fabs(s1 - (s + h)) < 1e-12 * (1 + std::fabs(s1))) ? s1 : s + h;
+        const double size = sizeOf(v.u) + sizeOf(v.du);
+        if (size > 1e100 || (size < 1e-100 && size > 0)) {
+            const double f = 1 / size;
+            v = {v.u * f, v.du * f, v.U * f, v.dU * f};
+            if (logScale != nullptr) *logScale -= std::log(size);
+        }
+    }
+    return v;
+}
+
+}  // namespace pathcalc::p368::heightgain
