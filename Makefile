@@ -5,6 +5,9 @@
 # make test-sanitize   the tests again, under AddressSanitizer and UBSan
 # make fuzz      fuzz the number tokens, the key decoder and the P.368 method
 # make lint      style and static checks
+# make install   install the program, its manual page and the Python module
+#                (PREFIX=/usr, DESTDIR=...; the module goes where Debian's
+#                python3 finds it, PREFIX/lib/python3/dist-packages)
 # make package   the Debian package, build/pathcalc_VERSION_ARCH.deb
 # make package-check   the package, checked by lintian
 #
@@ -17,6 +20,8 @@ BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+# Debian's interpreter, for which the Python module is built.
+PYTHON     ?= /usr/bin/python3
 
 # A new build folder gets the default build type; an existing one keeps its own.
 buildType = $(if $(wildcard $(1)/CMakeCache.txt),,-DCMAKE_BUILD_TYPE=$(2))
@@ -24,7 +29,7 @@ buildType = $(if $(wildcard $(1)/CMakeCache.txt),,-DCMAKE_BUILD_TYPE=$(2))
 testsConfigured = grep -qx 'PATHCALC_TESTS:BOOL=ON' $(1)/CMakeCache.txt 2>/dev/null
 
 .PHONY: all configure configure-tests run test bench test-sanitize accuracy screenshot plots \
-	fuzz lint package package-check clean
+	fuzz lint install package package-check clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -59,6 +64,7 @@ bench: configure-tests
 	$(BUILD)/bench/p368_bench
 	$(BUILD)/bench/svg_memory_bench
 	$(BUILD)/bench/planning_bench
+	PYTHONPATH=$(BUILD)/python $(PYTHON) bench/python_bench.py $(BUILD)/pathcalc
 
 # Compare the model with the ITU-R P.368 reference predictions; rewrites
 # docs/accuracy.md, docs/accuracy.svg and the accuracy section of README.md.
@@ -112,10 +118,17 @@ lint: configure-tests
 	git ls-files '*.cpp' | grep -v '^tests/fuzz/' | \
 		xargs -P $(JOBS) -n 4 clang-tidy -p $(BUILD) --quiet
 
-# The Debian package (packaging/), from the program's build; the maintainer
-# comes from the build's PATHCALC_MAINTAINER.
+# The program, its manual page and the Python module under PREFIX.
+PREFIX ?= /usr
+install: all
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package (packaging/), from the program's build with the Python
+# module, which the build looks for again once its packages are there; the
+# maintainer comes from the build's PATHCALC_MAINTAINER.
 package: configure
 	@sh tools/deps.sh --package
+	@cmake -S . -B $(BUILD) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 	rm -f $(BUILD)/pathcalc_*.deb
 	cd $(BUILD) && cpack -G DEB

@@ -3,26 +3,31 @@
 # them when run as root, otherwise prints the line to run and fails.
 #
 #   tools/deps.sh             building and running the program (make, make run)
-#   tools/deps.sh --test      and the tests, benchmarks and test tools
-#                             (make test, make bench, make accuracy, make screenshot)
+#   tools/deps.sh --test      and the tests, benchmarks and test tools, and the
+#                             Python module (make test, make bench, make accuracy,
+#                             make screenshot)
 #   tools/deps.sh --fuzz      and the fuzzers (make fuzz)
 #   tools/deps.sh --lint      and the test set with the style and static checks (make lint)
-#   tools/deps.sh --package   and building and checking the Debian package (make package)
+#   tools/deps.sh --package   and building and checking the Debian package with
+#                             the Python module in it (make package)
 #
 # Several sets may be named at once.
 set -eu
 # libcerf: the Faddeeva function of the ITU-R P.368 method, linked by the
 # program. CLI11: the command-line parser, header-only, needed to build it.
 runtime="cmake make g++ pkg-config libncurses-dev libcerf-dev libcli11-dev"
+# The Python module (python/): Debian's interpreter with its headers,
+# pybind11 and numpy; the package carries it, the tests check it with pytest.
+python="python3-dev pybind11-dev python3-numpy"
 # Arb: the special-function oracle of the tests.
-tests="libgtest-dev libbenchmark-dev libvterm-dev libflint-arb-dev"
+tests="libgtest-dev libbenchmark-dev libvterm-dev libflint-arb-dev $python python3-pytest"
 packages=$runtime
 for set in "$@"; do
     case $set in
         --test) packages="$packages $tests" ;;
         --fuzz) packages="$packages clang libclang-rt-dev" ;;
         --lint) packages="$packages $tests clang-format clang-tidy" ;;
-        --package) packages="$packages dpkg-dev file lintian" ;;
+        --package) packages="$packages dpkg-dev file lintian $python" ;;
         *)
             echo "usage: tools/deps.sh [--test] [--fuzz] [--lint] [--package]" >&2
             exit 2

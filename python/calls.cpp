@@ -1,0 +1,197 @@
+// The functions' parameters, their signatures and documentation, and the
+// arguments of a call as the options' texts.
+#include "python/calls.h"
+
+#include "numbers/decimal.h"
+
+#include <cmath>
+
+namespace py = pybind11;
+
+namespace pathcalc::python {
+
+namespace {
+
+bool isNumber(py::handle v) {
+    return PyFloat_Check(v.ptr()) || (PyLong_Check(v.ptr()) && !PyBool_Check(v.ptr()));
+}
+
+std::string numberText(py::handle v) {
+    const double x = PyFloat_AsDouble(v.ptr());
+    if (x == -1 && PyErr_Occurred()) throw py::error_already_set();
+    return shortestDecimal(x);
+}
+
+// A ground of a section: a terrain type, a name, or (sigma, epsilon).
+std::string groundText(py::handle g) {
+    if (py::isinstance<py::str>(g)) return py::cast<std::string>(g);
+    if (isNumber(g)) return numberText(g);
+    if (py::isinstance<py::tuple>(g) && py::len(g) == 2 && isNumber(g[py::int_(0)]) &&
+        isNumber(g[py::int_(1)]))
+        return numberText(g[py::int_(0)]) + "/" + numberText(g[py::int_(1)]);
+    throw py::type_error(
+        "path: a ground is a terrain type, a name such as 'sea', or (sigma, epsilon)");
+}
+
+// [(30, "land"), (None, "sea")] as "30:land,sea"; a last ground alone may
+// stand without its tuple.
+std::string pathText(py::handle value) {
+    if (py::isinstance<py::str>(value)) return py::cast<std::string>(value);
+    if (!py::isinstance<py::sequence>(value))
+        throw py::type_error("path takes a list of sections (km, ground), the last km None");
+    std::string text;
+    for (const py::handle section : value) {
+        if (!text.empty()) text += ',';
+        if (py::isinstance<py::tuple>(section) || py::isinstance<py::list>(section)) {
+            if (py::len(section) != 2)
+                throw py::type_error("path: a section is (km, ground), the last km None");
+            const py::handle km = section[py::int_(0)];
+            if (!km.is_none()) {
+                if (!isNumber(km)) throw py::type_error("path: a section's length is in km");
+                text += numberText(km) + ":";
+            }
+            text += groundText(section[py::int_(1)]);
+        } else {
+            text += groundText(section);
+        }
+    }
+    return text;
+}
+
+// ["S9", 54, "500uV/m"] as "S9,54,500uV/m".
+std::string levelsText(py::handle value) {
+    const auto one = [](py::handle level) {
+        if (py::isinstance<py::str>(level)) return py::cast<std::string>(level);
+        if (isNumber(level)) return numberText(level);
+        throw py::type_error("levels: a level is a number or a text such as 'S9' or '500uV/m'");
+    };
+    if (py::isinstance<py::str>(value) || isNumber(value)) return one(value);
+    if (!py::isinstance<py::sequence>(value))
+        throw py::type_error("levels takes a list of levels, numbers or texts");
+    std::string text;
+    for (const py::handle level : value) text += (text.empty() ? "" : ",") + one(level);
+    return text;
+}
+
+std::string_view defaultWord(const OptionDescriptor& d) {
+    for (const OptionWord& w : d.words)
+        if (w.value == d.byDefault) return w.name;
+    return {};
+}
+
+// The text of a Python value in a signature.
+std::string pythonText(const OptionDescriptor& d) {
+    const std::string text = defaultText(d);
+    if (text.empty()) return "None";
+    return d.kind == OptionKind::word ? "'" + text + "'" : text;
+}
+
+// The text on lines of at most 76 characters, each indented by four blanks.
+std::string indented(std::string_view text) {
+    constexpr std::size_t width = 72;
+    std::string out, line;
+    while (!text.empty()) {
+        const std::size_t blank = text.find_first_of(" \n");
+        const std::string_view word = text.substr(0, blank);
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            out += "    " + line + "\n";
+            line.clear();
+        }
+        if (!word.empty()) line += (line.empty() ? "" : " ") + std::string(word);
+        text.remove_prefix(blank == std::string_view::npos ? text.size() : blank + 1);
+    }
+    return out + "    " + line + "\n";
+}
+
+}  // namespace
+
+Arguments bind(const Function& f, const py::args& args, const py::kwargs& kwargs) {
+    const std::string name(f.name);
+    Arguments a;
+    a.values.resize(f.parameters.size());
+    if (args.size() > f.positional)
+        throw py::type_error(name + "() takes " + std::to_string(f.positional) +
+                             " positional arguments but " + std::to_string(args.size()) +
+                             " were given");
+    for (std::size_t i = 0; i < args.size(); ++i) a.values[i] = args[i];
+    for (const auto& [key, value] : kwargs) {
+        const std::string k = py::cast<std::string>(key);
+        std::size_t i = 0;
+        while (i < f.parameters.size() && f.parameters[i].name != k) ++i;
+        if (i == f.parameters.size())
+            throw py::type_error(name + "() got an unexpected keyword argument '" + k + "'");
+        if (a.values[i]) throw py::type_error(name + "() got multiple values for argument '" + k + "'");
+        a.values[i] = value;
+    }
+    for (std::size_t i = 0; i < f.positional; ++i)
+        if (!a.values[i])
+            throw py::type_error(name + "() missing required argument: '" +
+                                 std::string(f.parameters[i].name) + "'");
+    return a;
+}
+
+std::string signature(const Function& f, std::string_view returns) {
+    std::string s = std::string(f.name) + "(";
+    for (std::size_t i = 0; i < f.parameters.size(); ++i) {
+        if (i > 0) s += ", ";
+        if (i == f.positional) s += "*, ";
+        s += f.parameters[i].name;
+        if (i >= f.positional) s += "=" + pythonText(*f.parameters[i].option);
+    }
+    return s + ") -> " + std::string(returns);
+}
+
+std::string parameterDocs(const Function& f) {
+    std::string s;
+    for (const Keyword& k : f.parameters) {
+        const OptionDescriptor& d = *k.option;
+        std::string help;
+        if (d.kind == OptionKind::distances)
+            help = "distances in km, a number or an array of them: " +
+                   optionRange(d, f.models);
+        else if (&d == &option::path)
+            help = "the ground from the transmitter outwards, in place of terrain, sigma and "
+                   "epsilon: a list of sections (km, ground), the last km None (that ground "
+                   "then runs on); a ground is a terrain type, a name such as 'sea' (terrains() "
+                   "and grounds() list them) or (sigma, epsilon); or the command line's text "
+                   "'30:land,sea'";
+        else if (&d == &option::field)
+            help = "the field strengths to reach: a list of numbers in field_unit, or texts "
+                   "with their unit or S-meter readings, as " +
+                   optionTakes(d, path::Models::both);
+        else
+            help = optionHelp(d);
+        s += std::string(k.name) + "\n" + indented(f.command->inKeywords(help));
+    }
+    return s;
+}
+
+py::object defaultOf(const OptionDescriptor& d) {
+    const std::string text = defaultText(d);
+    if (text.empty()) return py::none();
+    if (d.kind == OptionKind::word) return py::str(text);
+    if (d.byDefault == std::trunc(d.byDefault)) return py::int_(static_cast<long long>(d.byDefault));
+    return py::float_(d.byDefault);
+}
+
+std::string defaultText(const OptionDescriptor& d) {
+    if (std::isnan(d.byDefault)) return {};
+    if (d.kind == OptionKind::word) return std::string(defaultWord(d));
+    return shortestDecimal(d.byDefault);
+}
+
+std::string optionText(const Keyword& k, py::handle value) {
+    const OptionDescriptor& d = *k.option;
+    if (&d == &option::path) return pathText(value);
+    if (&d == &option::field) return levelsText(value);
+    if (d.kind == OptionKind::word) {
+        if (!py::isinstance<py::str>(value))
+            throw py::type_error(std::string(k.name) + " takes a text: " +
+                                 optionTakes(d, path::Models::both));
+        return py::cast<std::string>(value);
+    }
+    if (!isNumber(value)) throw py::type_error(std::string(k.name) + " takes a number");
+    return numberText(value);
+}
+
+}  // namespace pathcalc::python

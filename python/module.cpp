@@ -1,0 +1,162 @@
+// The pathcalc module: the command line's path table, reach and ground lists
+// as Python functions over numpy arrays, their parameters the commands'
+// options under Python names in the options' units.
+#include "model/state.h"
+#include "python/calls.h"
+#include "python/pathcalls.h"
+#include "report/terrainlist.h"
+#include "run/reachoptions.h"
+#include "run/tableoptions.h"
+
+#include <pybind11/pybind11.h>
+
+#include <deque>
+#include <initializer_list>
+#include <span>
+#include <vector>
+
+namespace py = pybind11;
+
+namespace pathcalc::python {
+
+namespace {
+
+// The parameters, each the option it stands for, in the order of the signatures.
+const Keyword groundAndPower[] = {
+    {"terrain", &option::terrain},
+    {"sigma", &option::sigma},
+    {"epsilon", &option::epsilon},
+    {"path", &option::path},
+    {"power_w", &option::power},
+    {"emrp_w", &option::emrp},
+    {"erp_w", &option::erp},
+    {"eirp_w", &option::eirp},
+    {"field_at_1km_mvm", &option::fieldAt1km},
+    {"tx_efficiency_percent", &option::txEfficiency},
+    {"rx_efficiency_percent", &option::rxEfficiency},
+};
+const Keyword p368Inputs[] = {
+    {"tx_height_m", &option::txHeight}, {"rx_height_m", &option::rxHeight},
+    {"polarization", &option::polarization}, {"ns", &option::ns},
+    {"atmosphere", &option::atmosphere}, {"scale_height_km", &option::scaleHeight},
+};
+const Keyword frequencyAndDistance[] = {
+    {"frequency_mhz", &option::frequency},
+    {"distance_km", &option::distance},
+};
+const Keyword levelsAndFrequency[] = {
+    {"levels", &option::field},
+    {"frequency_mhz", &option::frequency},
+};
+const Keyword reachOwn[] = {
+    {"model", &option::model},
+    {"field_unit", &option::fieldUnit},
+};
+
+std::vector<Keyword> joined(std::initializer_list<std::span<const Keyword>> parts) {
+    std::vector<Keyword> all;
+    for (const std::span<const Keyword> part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// The docstrings live as long as the module.
+const char* kept(std::string text) {
+    static std::deque<std::string> texts;
+    return texts.emplace_back(std::move(text)).c_str();
+}
+
+// Defines `f` taking its arguments as `compute` reads them.
+void define(py::module_& m, const Function& f, std::string_view returns, std::string_view summary,
+            py::object (*compute)(const Function&, const Arguments&)) {
+    const std::string doc = signature(f, returns) + "\n\n" + std::string(summary) +
+                            "\n\nParameters\n----------\n" + parameterDocs(f);
+    m.def(
+        std::string(f.name).c_str(),
+        [&f, compute](const py::args& args, const py::kwargs& kwargs) {
+            return compute(f, bind(f, args, kwargs));
+        },
+        kept(doc));
+}
+
+py::list groundsOf(bool named) {
+    py::list out;
+    for (const report::ListedGround& g : report::listedGrounds()) {
+        if (g.named != named) continue;
+        py::dict d;
+        if (named)
+            d["name"] = g.key;
+        else
+            d["terrain"] = std::stoi(g.key);
+        d["description"] = g.description;
+        d["sigma_S_per_m"] = g.sigma;
+        d["epsilon"] = g.epsilon;
+        out.append(std::move(d));
+    }
+    return out;
+}
+
+}  // namespace
+
+}  // namespace pathcalc::python
+
+PYBIND11_MODULE(pathcalc, m) {
+    using namespace pathcalc;
+    using namespace pathcalc::python;
+    // The signatures are the docstrings' own first lines, made from the parameters.
+    py::options options;
+    options.disable_function_signatures();
+
+    m.doc() =
+        "Ground-wave radio propagation: the ITU-R P.368 method, over one ground or a mixed path "
+        "by Millington's method, and the calculator's classic model, as the pathcalc command "
+        "computes them. Each function takes the command's options as keywords, in the same "
+        "units, and numbers or numpy arrays, which broadcast together; the figures are the "
+        "command's own, and a value the command refuses raises ValueError with its message.";
+
+    static const std::vector<Keyword> p368Parameters =
+        joined({frequencyAndDistance, groundAndPower, p368Inputs});
+    static const std::vector<Keyword> classicParameters =
+        joined({frequencyAndDistance, groundAndPower});
+    static const std::vector<Keyword> reachParameters =
+        joined({levelsAndFrequency, groundAndPower, p368Inputs, reachOwn});
+    static Command p368Command(tableOptions(), p368Parameters, {"--model=p368"});
+    static Command classicCommand(tableOptions(), classicParameters, {"--model=classic"});
+    static Command reachCommand(reachOptions(), reachParameters);
+    static const Function p368{"p368", &p368Command, p368Parameters, 2, path::Models::p368};
+    static const Function classic{"classic", &classicCommand, classicParameters, 2,
+                                  path::Models::classic};
+    static const Function reach{"reach", &reachCommand, reachParameters, 2};
+
+    definePathResults(m);
+    define(m, p368, "P368Result",
+           "The field strength, basic transmission loss and received power of the ITU-R P.368 "
+           "ground-wave method at each distance, as pathcalc table --model p368 gives them. "
+           "The path's modes are found once for all the distances of each path. The numbers "
+           "broadcast together; where every one is a scalar the result holds scalars.",
+           p368Rows);
+    define(m, classic, "ClassicResult",
+           "The calculator's classic model at each distance: its losses, the field strength, "
+           "the receiver's voltage and power, the S-meter reading and whether a limit of the "
+           "computation applied, as pathcalc table --model classic gives the table's columns. "
+           "It knows one ground only: over a path of several, and for a radiated power outside "
+           "its range of output power, its figures are NaN.",
+           classicRows);
+    define(m, reach, "ReachResult",
+           "The distance at which each model's field strength falls to each level, and every "
+           "distance where the P.368 field crosses it, as pathcalc reach gives them. The "
+           "path's numbers are scalars.",
+           reachRows);
+
+    m.def(
+        "terrains", [] { return groundsOf(false); },
+        kept("terrains() -> list[dict[str, Union[int, str, float]]]\n\nThe calculator's " + std::to_string(terrainCount) +
+             " terrain types, as pathcalc terrains lists them: dicts of the terrain number that "
+             "terrain= takes, its description, the conductivity sigma_S_per_m (S/m) and the "
+             "relative permittivity epsilon."));
+    m.def(
+        "grounds", [] { return groundsOf(true); },
+        "grounds() -> list[dict[str, Union[str, float]]]\n\nThe grounds of the ITU-R P.368 curves by the names path= "
+        "takes, as pathcalc terrains lists them: dicts of the name, its description, the "
+        "conductivity sigma_S_per_m (S/m) and the relative permittivity epsilon.");
+    m.attr("__version__") = PATHCALC_VERSION;
+}

@@ -1,0 +1,124 @@
+# The names of the pathcalc module for editors and type checkers: its
+# functions with their parameters and defaults, and the columns of their
+# results. The module's docstrings say what each takes, in which units.
+from typing import Sequence, Union
+
+import numpy as np
+import numpy.typing as npt
+
+__version__: str
+
+Number = Union[float, npt.ArrayLike]
+Ground = Union[int, str, tuple[float, float]]
+Section = Union[Ground, tuple[Union[float, None], Ground]]
+Path = Union[str, Sequence[Section]]
+Level = Union[float, str]
+Real = Union[float, npt.NDArray[np.float64]]
+Flag = Union[bool, npt.NDArray[np.bool_]]
+Word = Union[str, npt.NDArray[np.str_]]
+
+class P368Result:
+    columns: tuple[str, ...]
+    distance_km: Real
+    field_dBuVm: Real
+    basic_loss_dB: Real
+    rx_power_dBm: Real
+    method: Word
+    near_field: Flag
+    converged: Flag
+    def as_dict(self) -> dict[str, Union[Real, Flag, Word]]: ...
+
+class ClassicResult:
+    columns: tuple[str, ...]
+    distance_km: Real
+    field_dBuVm: Real
+    total_loss_dB: Real
+    rx_power_dBm: Real
+    s_meter: Real
+    overflow: Flag
+    near_field: Flag
+    spreading_loss_dB: Real
+    ground_loss_dB: Real
+    curvature_loss_dB: Real
+    path_loss_dB: Real
+    rx_voltage_uV: Real
+    def as_dict(self) -> dict[str, Union[Real, Flag]]: ...
+
+class ReachResult:
+    columns: tuple[str, ...]
+    level: npt.NDArray[np.str_]
+    level_dBuVm: npt.NDArray[np.float64]
+    classic_distance_km: npt.NDArray[np.float64]
+    p368_distance_km: npt.NDArray[np.float64]
+    p368_crossings_km: list[npt.NDArray[np.float64]]
+    classic_miss: npt.NDArray[np.str_]
+    p368_miss: npt.NDArray[np.str_]
+    def as_dict(self) -> dict[str, object]: ...
+
+def p368(
+    frequency_mhz: Number,
+    distance_km: Number,
+    *,
+    terrain: Number = 7,
+    sigma: Union[Number, None] = None,
+    epsilon: Union[Number, None] = None,
+    path: Union[Path, None] = None,
+    power_w: Number = 1000,
+    emrp_w: Union[Number, None] = None,
+    erp_w: Union[Number, None] = None,
+    eirp_w: Union[Number, None] = None,
+    field_at_1km_mvm: Union[Number, None] = None,
+    tx_efficiency_percent: Number = 100,
+    rx_efficiency_percent: Number = 100,
+    tx_height_m: Number = 0,
+    rx_height_m: Number = 0,
+    polarization: str = 'vertical',
+    ns: Number = 315,
+    atmosphere: str = 'exponential',
+    scale_height_km: Number = 7.35,
+) -> P368Result: ...
+
+def classic(
+    frequency_mhz: Number,
+    distance_km: Number,
+    *,
+    terrain: Number = 7,
+    sigma: Union[Number, None] = None,
+    epsilon: Union[Number, None] = None,
+    path: Union[Path, None] = None,
+    power_w: Number = 1000,
+    emrp_w: Union[Number, None] = None,
+    erp_w: Union[Number, None] = None,
+    eirp_w: Union[Number, None] = None,
+    field_at_1km_mvm: Union[Number, None] = None,
+    tx_efficiency_percent: Number = 100,
+    rx_efficiency_percent: Number = 100,
+) -> ClassicResult: ...
+
+def reach(
+    levels: Union[Level, Sequence[Level]],
+    frequency_mhz: float,
+    *,
+    terrain: int = 7,
+    sigma: Union[float, None] = None,
+    epsilon: Union[float, None] = None,
+    path: Union[Path, None] = None,
+    power_w: float = 1000,
+    emrp_w: Union[float, None] = None,
+    erp_w: Union[float, None] = None,
+    eirp_w: Union[float, None] = None,
+    field_at_1km_mvm: Union[float, None] = None,
+    tx_efficiency_percent: float = 100,
+    rx_efficiency_percent: float = 100,
+    tx_height_m: float = 0,
+    rx_height_m: float = 0,
+    polarization: str = 'vertical',
+    ns: float = 315,
+    atmosphere: str = 'exponential',
+    scale_height_km: float = 7.35,
+    model: str = 'both',
+    field_unit: str = 'dBuV/m',
+) -> ReachResult: ...
+
+def terrains() -> list[dict[str, Union[int, str, float]]]: ...
+def grounds() -> list[dict[str, Union[str, float]]]: ...

@@ -1,0 +1,410 @@
+// The rows of a path for every element of the broadcast arguments, and the
+// distances to levels. Elements of one path share one PathModel, whose
+// modes are then found once for all their distances as the table finds them.
+#include "python/pathcalls.h"
+
+#include "model/propagation.h"
+#include "numbers/decimal.h"
+#include "path/pathmodel.h"
+#include "path/reachsearch.h"
+#include "python/broadcast.h"
+#include "python/results.h"
+#include "report/columns.h"
+
+#include <pybind11/numpy.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <stdexcept>
+
+namespace py = pybind11;
+
+namespace pathcalc::python {
+
+namespace {
+
+struct P368Kind {};
+struct ClassicKind {};
+struct ReachKind {};
+
+// The paths one call keeps while it runs: more than this many different
+// paths among the elements are prepared again as they come back.
+constexpr std::size_t keptPaths = 64;
+
+// What one column of a result holds.
+enum class Holds { real, flag, word };
+
+// One column of a result: a column of the table, or a figure of the
+// calculator's that the table leaves out.
+struct Extract {
+    ResultColumn result;
+    Holds holds = Holds::real;
+    const report::Column* column = nullptr;
+    std::span<const std::string_view> words{};  // a word's value indexes these
+    double (*value)(const path::Row&, const ClassicResult&) = nullptr;
+};
+
+// The columns' documentation, with their units.
+constexpr std::pair<std::string_view, std::string_view> columnDocs[] = {
+    {"distance_km", "the distance, km"},
+    {"field_dBuVm", "the field strength, dB(uV/m)"},
+    {"basic_loss_dB", "the basic transmission loss, dB"},
+    {"rx_power_dBm", "the received power, dBm, through the receiving antenna's efficiency"},
+    {"method", "the solution that gave the row: flat-earth, residue-series, or millington over "
+               "several grounds; empty where the series did not converge"},
+    {"near_field",
+     "nearer than a wavelength, or receiving more than is sent: the figures are the radiation "
+     "field alone"},
+    {"converged", "the residue series converged; where not, the figures are NaN"},
+    {"total_loss_dB", "the overall loss from the transmitter's output to the receiver, dB"},
+    {"s_meter", "the S-meter reading in S-units; above S9, 9 + (dB over S9) / 6"},
+    {"overflow", "a limit of the computation applied: the figures are not to be trusted"},
+    {"spreading_loss_dB",
+     "the spreading loss with both antennas' gains (the calculator's basic loss), dB"},
+    {"ground_loss_dB", "the ground loss, dB"},
+    {"curvature_loss_dB", "the diffraction loss beyond the horizon, dB"},
+    {"path_loss_dB", "the loss between the antennas, dB"},
+    {"rx_voltage_uV", "the voltage at the matched 50-ohm receiver's input, uV"},
+};
+
+std::string docOf(std::string_view name) {
+    for (const auto& [n, doc] : columnDocs)
+        if (n == name) return std::string(doc);
+    throw std::logic_error("no documentation for the column " + std::string(name));
+}
+
+// The table's columns of one model, named without the model's prefix.
+std::vector<Extract> tableColumns(path::Models model, std::string_view prefix) {
+    std::vector<Extract> out;
+    for (const report::Column& c : report::allColumns()) {
+        if (!report::columnAsked(c, model)) continue;
+        std::string name(c.name);
+        if (name.starts_with(prefix)) name.erase(0, prefix.size());
+        const Holds holds = c.notation == report::Notation::flag   ? Holds::flag
+                            : c.notation == report::Notation::word ? Holds::word
+                                                                   : Holds::real;
+        out.push_back({{name, docOf(name)}, holds, &c, c.words});
+    }
+    return out;
+}
+
+const std::vector<Extract>& p368Extracts() {
+    static const std::vector<Extract> extracts = [] {
+        std::vector<Extract> e = tableColumns(path::Models::p368, "p368_");
+        e.push_back({{"converged", docOf("converged")},
+                     Holds::flag,
+                     nullptr,
+                     {},
+                     [](const path::Row& r, const ClassicResult&) {
+                         return r.p368NotConverged ? 0.0 : 1.0;
+                     }});
+        return e;
+    }();
+    return extracts;
+}
+
+template <double ClassicResult::*member>
+double classicFigure(const path::Row& r, const ClassicResult& c) {
+    return r.hasClassic ? c.*member : NAN;
+}
+
+const std::vector<Extract>& classicExtracts() {
+    static const std::vector<Extract> extracts = [] {
+        std::vector<Extract> e = tableColumns(path::Models::classic, "classic_");
+        const auto figure = [&e](const char* name, auto value) {
+            e.push_back({{name, docOf(name)}, Holds::real, nullptr, {}, value});
+        };
+        figure("spreading_loss_dB", classicFigure<&ClassicResult::basicLossDb>);
+        figure("ground_loss_dB", classicFigure<&ClassicResult::groundLossDb>);
+        figure("curvature_loss_dB", classicFigure<&ClassicResult::curvatureLossDb>);
+        figure("path_loss_dB", classicFigure<&ClassicResult::pathLossDb>);
+        figure("rx_voltage_uV", classicFigure<&ClassicResult::rxVoltageUv>);
+        return e;
+    }();
+    return extracts;
+}
+
+std::vector<ResultColumn> resultColumns(const std::vector<Extract>& extracts) {
+    std::vector<ResultColumn> out;
+    for (const Extract& e : extracts) out.push_back(e.result);
+    return out;
+}
+
+double valueOf(const Extract& e, const path::Row& row, const ClassicResult& classic) {
+    if (!e.column) return e.value(row, classic);
+    const std::optional<double> v = e.column->value(row);
+    return v ? *v : NAN;
+}
+
+// A column's values as Python takes them: one scalar, or an array of `shape`.
+py::object toPython(const Extract& e, const std::vector<double>& values,
+                    const std::vector<py::ssize_t>& shape, bool scalar) {
+    switch (e.holds) {
+        case Holds::real:
+            if (scalar) return py::float_(values[0]);
+            return py::array_t<double>(shape, values.data());
+        case Holds::flag: {
+            if (scalar) return py::bool_(values[0] == 1);
+            py::array_t<bool> a(shape);
+            bool* out = a.mutable_data();
+            for (std::size_t i = 0; i < values.size(); ++i) out[i] = values[i] == 1;
+            return a;
+        }
+        case Holds::word:
+            break;
+    }
+    // A value that names no word, or none, is the empty word.
+    const auto index = [&e](double v) {
+        return v >= 0 && v < static_cast<double>(e.words.size()) ? static_cast<std::size_t>(v)
+                                                                 : e.words.size();
+    };
+    py::list words;
+    for (const std::string_view w : e.words) words.append(py::str(w.data(), w.size()));
+    words.append(py::str(""));
+    if (scalar) return words[index(values[0])];
+    py::array_t<std::int64_t> codes(shape);
+    std::int64_t* out = codes.mutable_data();
+    for (std::size_t i = 0; i < values.size(); ++i)
+        out[i] = static_cast<std::int64_t>(index(values[i]));
+    return py::module_::import("numpy").attr("array")(words).attr("take")(codes);
+}
+
+bool numeric(const OptionDescriptor& d) {
+    return d.kind == OptionKind::real || d.kind == OptionKind::whole ||
+           d.kind == OptionKind::distances;
+}
+
+// A call's arguments read: the options as the command reads them, and the
+// numbers broadcast, those that vary from element to element apart.
+struct PathArguments {
+    Request request;
+    Broadcast numbers;
+    std::optional<std::size_t> distance;  // the argument of the distances
+    struct Varying {
+        const OptionDescriptor* option;
+        std::size_t argument;
+    };
+    std::vector<Varying> varying;  // the arrays other than the distances
+};
+
+// Every value of an array argument as the command would take it: the first
+// the reader does not take is refused with its message.
+void checkValues(const Function& f, const PathArguments& p, const Keyword& k, std::size_t argument,
+                 std::vector<std::string> given, std::size_t at) {
+    const path::Models models = p.request.inputs.models;
+    const std::size_t n = p.numbers.isArray(argument) ? p.numbers.size() : 1;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double v = p.numbers.at(argument, i);
+        if (takesNumber(*k.option, models, v)) continue;
+        const std::string text = python::given(k, shortestDecimal(v));
+        if (at < given.size())
+            given[at] = text;
+        else
+            given.push_back(text);
+        std::string error;
+        if (!f.command->read(given, error)) throw py::value_error(error);
+    }
+}
+
+PathArguments readPath(const Function& f, const Arguments& a) {
+    PathArguments p;
+    std::vector<std::string> given;
+    struct Number {
+        const Keyword* keyword;
+        std::size_t argument;
+        std::size_t at;  // its place in `given`, or past the end
+    };
+    std::vector<Number> numbers;
+    for (std::size_t i = 0; i < f.parameters.size(); ++i) {
+        if (!a.given(i)) continue;
+        const Keyword& k = f.parameters[i];
+        if (numeric(*k.option)) {
+            numbers.push_back({&k, p.numbers.add(k.name, a.values[i]), 0});
+            continue;
+        }
+        const std::string text = optionText(k, a.values[i]);
+        if (k.option->kind != OptionKind::word || text != defaultText(*k.option))
+            given.push_back(python::given(k, text));
+    }
+    p.numbers.expand();
+    for (Number& n : numbers) {
+        const OptionDescriptor& d = *n.keyword->option;
+        n.at = given.size();
+        if (d.kind == OptionKind::distances) {
+            p.distance = n.argument;
+            n.at = ~std::size_t{0};
+            continue;
+        }
+        double v = 0;
+        // An empty array has no value to read: the result is empty.
+        if (!p.numbers.first(n.argument, v)) continue;
+        if (p.numbers.isArray(n.argument))
+            p.varying.push_back({&d, n.argument});
+        else if (v == d.byDefault)
+            continue;
+        given.push_back(python::given(*n.keyword, shortestDecimal(v)));
+    }
+    std::string error;
+    const Request* request = f.command->read(given, error);
+    if (!request) throw py::value_error(error);
+    p.request = *request;
+    for (const Number& n : numbers)
+        checkValues(f, p, *n.keyword, n.argument, given, n.at);
+    return p;
+}
+
+// Calls `write(i, row, classic)` for each element with the GIL released;
+// returns the method's refusal of a path, or empty.
+template <class Write>
+std::string forEachRow(const PathArguments& p, bool wantsClassic, Write write) {
+    py::gil_scoped_release released;
+    struct Path {
+        path::PathInputs inputs;
+        std::unique_ptr<path::PathModel> model;
+    };
+    std::map<std::vector<double>, Path> paths;
+    const Path* current = nullptr;
+    std::vector<double> key(p.varying.size()), currentKey;
+    for (std::size_t i = 0; i < p.numbers.size(); ++i) {
+        for (std::size_t j = 0; j < key.size(); ++j)
+            key[j] = p.numbers.at(p.varying[j].argument, i);
+        if (!current || key != currentKey) {
+            auto it = paths.find(key);
+            if (it == paths.end()) {
+                if (paths.size() >= keptPaths) paths.clear();
+                Request r = p.request;
+                for (std::size_t j = 0; j < key.size(); ++j) p.varying[j].option->set(r, key[j]);
+                if (std::string refusal = p368Refuses(r.inputs); !refusal.empty()) return refusal;
+                auto model = std::make_unique<path::PathModel>(r.inputs);
+                it = paths.emplace(key, Path{r.inputs, std::move(model)}).first;
+            }
+            current = &it->second;
+            currentKey = key;
+        }
+        const double km = p.numbers.at(*p.distance, i);
+        const path::Row row = current->model->row(km);
+        ClassicResult classic;
+        if (wantsClassic && row.hasClassic) {
+            const path::PathInputs& in = current->inputs;
+            const path::GroundConstants& g = current->model->sections().front().ground;
+            classic = computePath({in.frequencyMHz, km, in.powerW, in.txEfficiency,
+                                   in.rxEfficiency, g.resistivityOhmM, g.permittivity});
+        }
+        write(i, row, classic);
+    }
+    return {};
+}
+
+template <class Kind>
+py::object rows(const Function& f, const Arguments& a, const std::vector<Extract>& extracts) {
+    const PathArguments p = readPath(f, a);
+    std::vector<std::vector<double>> values(extracts.size(),
+                                            std::vector<double>(p.numbers.size()));
+    const std::string refusal =
+        forEachRow(p, std::is_same_v<Kind, ClassicKind>,
+                   [&](std::size_t i, const path::Row& row, const ClassicResult& classic) {
+                       for (std::size_t c = 0; c < extracts.size(); ++c)
+                           values[c][i] = valueOf(extracts[c], row, classic);
+                   });
+    if (!refusal.empty()) throw py::value_error(refusal);
+    Result<Kind> result;
+    for (std::size_t c = 0; c < extracts.size(); ++c)
+        result.values.push_back(
+            toPython(extracts[c], values[c], p.numbers.shape(), p.numbers.scalar()));
+    return py::cast(std::move(result));
+}
+
+// Why a model's field has no distance for a level.
+std::string_view missWord(planning::Miss m) {
+    switch (m) {
+        case planning::Miss::neverBelow:
+            return "above-at-farthest";
+        case planning::Miss::belowAtShortest:
+            return "below-at-shortest";
+        case planning::Miss::none:
+            break;
+    }
+    return "";
+}
+
+}  // namespace
+
+void definePathResults(py::module_& m) {
+    defineResult<P368Kind>(m, "P368Result",
+                           "The rows of p368(): the ITU-R P.368 method's figures, one array each "
+                           "in the arguments' broadcast shape.",
+                           resultColumns(p368Extracts()));
+    defineResult<ClassicKind>(m, "ClassicResult",
+                              "The rows of classic(): the calculator's figures, one array each in "
+                              "the arguments' broadcast shape.",
+                              resultColumns(classicExtracts()));
+    defineResult<ReachKind>(
+        m, "ReachResult",
+        "The distances of reach(), one row per level: arrays as long as the list of levels.",
+        {{"level", "the level as given"},
+         {"level_dBuVm", "the level as a field strength, dB(uV/m)"},
+         {"classic_distance_km",
+          "beyond it the classic model's field stays below the level, km; NaN where it has none "
+          "or that model was not asked for"},
+         {"p368_distance_km",
+          "beyond it the P.368 field stays below the level, km; NaN where it has none or that "
+          "model was not asked for"},
+         {"p368_crossings_km",
+          "every distance where the P.368 field crosses the level, km: a list of arrays, one "
+          "per level"},
+         {"classic_miss",
+          "why the classic model has no distance: above-at-farthest (the field is still above "
+          "the level at the end of its range) or below-at-shortest (below it already at the "
+          "shortest distance); empty where it has one"},
+         {"p368_miss", "why P.368 has no distance, in the same words"}});
+}
+
+py::object p368Rows(const Function& f, const Arguments& a) {
+    return rows<P368Kind>(f, a, p368Extracts());
+}
+
+py::object classicRows(const Function& f, const Arguments& a) {
+    return rows<ClassicKind>(f, a, classicExtracts());
+}
+
+py::object reachRows(const Function& f, const Arguments& a) {
+    const PathArguments p = readPath(f, a);
+    if (!p.numbers.scalar())
+        throw py::type_error("reach() takes one path: its numbers are scalars, not arrays");
+    const Request& request = p.request;
+    std::vector<path::ReachRow> found;
+    {
+        py::gil_scoped_release released;
+        const path::ReachSearch search(request.inputs);
+        for (const planning::Level& level : request.levels) found.push_back(search.row(level));
+    }
+    const auto n = static_cast<py::ssize_t>(found.size());
+    py::list levels, crossings, classicMiss, p368Miss;
+    py::array_t<double> dbuVm(n), classicKm(n), p368Km(n);
+    for (py::ssize_t i = 0; i < n; ++i) {
+        const path::ReachRow& r = found[static_cast<std::size_t>(i)];
+        levels.append(r.level.text);
+        dbuVm.mutable_at(i) = r.levelDbuVm;
+        const bool classic = r.hasClassic && r.classic.miss == planning::Miss::none;
+        const bool p368 = r.hasP368 && r.p368.miss == planning::Miss::none;
+        classicKm.mutable_at(i) = classic ? r.classic.distanceKm : NAN;
+        p368Km.mutable_at(i) = p368 ? r.p368.distanceKm : NAN;
+        crossings.append(py::array_t<double>(static_cast<py::ssize_t>(r.p368.crossingsKm.size()),
+                                             r.p368.crossingsKm.data()));
+        classicMiss.append(missWord(r.hasClassic ? r.classic.miss : planning::Miss::none));
+        p368Miss.append(missWord(r.hasP368 ? r.p368.miss : planning::Miss::none));
+    }
+    const py::module_ np = py::module_::import("numpy");
+    const auto words = [&np](const py::list& l) {
+        return np.attr("array")(l, py::arg("dtype") = "str");
+    };
+    Result<ReachKind> result;
+    result.values = {words(levels), dbuVm, classicKm, p368Km, crossings, words(classicMiss),
+                     words(p368Miss)};
+    return py::cast(std::move(result));
+}
+
+}  // namespace pathcalc::python

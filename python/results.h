@@ -1,0 +1,60 @@
+// The results of a call: a small object whose attributes are its columns,
+// each a numpy array of the arguments' broadcast shape (a Python scalar
+// when every argument is one), named as the table names its columns.
+#pragma once
+
+#include <pybind11/pybind11.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace pathcalc::python {
+
+struct ResultColumn {
+    std::string name;  // "field_dBuVm"
+    std::string doc;   // "field strength, dB(uV/m)"
+};
+
+// One kind of result; `Kind` tells the Python classes apart.
+template <class Kind>
+struct Result {
+    static inline std::vector<ResultColumn> columns;
+    std::vector<pybind11::object> values;  // in the order of `columns`
+};
+
+// The Python class of the results of one kind, its columns `columns`.
+template <class Kind>
+void defineResult(pybind11::module_& m, const char* name, const char* doc,
+                  std::vector<ResultColumn> columns) {
+    namespace py = pybind11;
+    using R = Result<Kind>;
+    R::columns = std::move(columns);
+    py::class_<R> c(m, name, doc);
+    py::list names;
+    for (std::size_t i = 0; i < R::columns.size(); ++i) {
+        const ResultColumn& col = R::columns[i];
+        c.def_property_readonly(
+            col.name.c_str(), [i](const R& r) { return r.values[i]; }, col.doc.c_str());
+        names.append(col.name);
+    }
+    c.attr("columns") = py::tuple(names);
+    c.def(
+        "as_dict",
+        [](const R& r) {
+            py::dict d;
+            for (std::size_t i = 0; i < R::columns.size(); ++i)
+                d[py::str(R::columns[i].name)] = r.values[i];
+            return d;
+        },
+        "The columns by name, in their order: a dict of arrays, as pandas.DataFrame takes it.");
+    c.def("__repr__", [name](const R& r) {
+        std::string s = std::string(name) + "(";
+        for (std::size_t i = 0; i < R::columns.size(); ++i)
+            s += (i > 0 ? ", " : "") + R::columns[i].name + "=" +
+                 std::string(py::repr(r.values[i]));
+        return s + ")";
+    });
+}
+
+}  // namespace pathcalc::python

@@ -1,0 +1,112 @@
+"""A value the command refuses raises ValueError with the command's own
+message, its options named as the keywords; a value of the wrong kind, or
+an argument Python would not bind, raises TypeError."""
+
+import math
+
+import numpy as np
+import pytest
+
+import pathcalc
+from conftest import arguments, in_keywords, refusal
+
+P368 = ("table", "--model=p368")
+CLASSIC = ("table", "--model=classic")
+REACH = ("reach",)
+
+# Each refusal with its reason: the function, its arguments, and the
+# command with which the command line refuses the same.
+CASES = [
+    (pathcalc.p368, {"frequency_mhz": 50, "distance_km": 10}, P368, "above P.368's frequencies"),
+    (pathcalc.classic, {"frequency_mhz": 0.0005, "distance_km": 10}, CLASSIC,
+     "below the classic model's"),
+    (pathcalc.p368, {"frequency_mhz": 1, "distance_km": 20000}, P368, "beyond P.368's distances"),
+    (pathcalc.classic, {"frequency_mhz": 1, "distance_km": 0.05}, CLASSIC,
+     "short of the classic model's"),
+    (pathcalc.p368, {"frequency_mhz": 1, "distance_km": 0}, P368, "no distance at all"),
+    (pathcalc.p368, {"frequency_mhz": 1, "distance_km": math.nan}, P368, "a distance not a number"),
+    (pathcalc.p368, {"frequency_mhz": 1, "distance_km": 10, "terrain": 19}, P368,
+     "no terrain 19"),
+    (pathcalc.p368, {"frequency_mhz": 1, "distance_km": 10, "terrain": 2.5}, P368,
+     "a terrain is whole"),
+    (pathcalc.p368, {"frequency_mhz": 1, "distance_km": 10, "sigma": 0.01}, P368,
+     "sigma without epsilon"),
+    (pathcalc.p368, {"frequency_mhz": 1, "distance_km": 10, "sigma": 0, "epsilon": 4}, P368,
+     "sigma above 0"),
+    (pathcalc.classic, {"frequency_mhz": 1, "distance_km": 10, "terrain": 3, "sigma": 0.01,
+                        "epsilon": 4}, CLASSIC, "sigma and epsilon in place of a terrain"),
+    (pathcalc.p368, {"frequency_mhz": 1, "distance_km": 10, "terrain": 3,
+                     "path": [(None, "sea")]}, P368, "a path in place of a terrain"),
+    (pathcalc.p368, {"frequency_mhz": 1, "distance_km": 10, "path": [(30, "land"), "swamp"]},
+     P368, "no such ground"),
+    (pathcalc.p368, {"frequency_mhz": 1, "distance_km": 10, "power_w": 10, "emrp_w": 5}, P368,
+     "two forms of the power"),
+    (pathcalc.classic, {"frequency_mhz": 1, "distance_km": 10, "tx_efficiency_percent": 50,
+                        "eirp_w": 5}, CLASSIC, "an efficiency with a radiated power"),
+    (pathcalc.classic, {"frequency_mhz": 1, "distance_km": 10, "power_w": 2e6}, CLASSIC,
+     "above the calculator's power"),
+    (pathcalc.p368, {"frequency_mhz": 1, "distance_km": 10, "rx_efficiency_percent": 0}, P368,
+     "an efficiency of 0"),
+    (pathcalc.p368, {"frequency_mhz": 1, "distance_km": 10, "tx_height_m": 60}, P368,
+     "above P.368's heights"),
+    (pathcalc.p368, {"frequency_mhz": 1, "distance_km": 10, "ns": 200}, P368, "refractivity"),
+    (pathcalc.p368, {"frequency_mhz": 1, "distance_km": 10, "scale_height_km": 2}, P368,
+     "scale height"),
+    (pathcalc.p368, {"frequency_mhz": 1, "distance_km": 10, "polarization": "diagonal"}, P368,
+     "no such polarization"),
+    (pathcalc.p368, {"frequency_mhz": 1, "distance_km": 10, "atmosphere": "flat"}, P368,
+     "no such atmosphere"),
+    (pathcalc.reach, {"levels": ["S99x"], "frequency_mhz": 1}, REACH, "no such S-meter reading"),
+    (pathcalc.reach, {"levels": [], "frequency_mhz": 1}, REACH, "no level"),
+    (pathcalc.reach, {"levels": [54], "frequency_mhz": 1, "field_unit": "dB"}, REACH,
+     "no such unit"),
+    (pathcalc.reach, {"levels": [54], "frequency_mhz": 1, "model": "classic", "tx_height_m": 4},
+     REACH, "a P.368 input for the classic model"),
+    (pathcalc.reach, {"levels": [54], "frequency_mhz": 40, "model": "p368"}, REACH,
+     "above P.368's frequencies"),
+]
+
+
+@pytest.mark.parametrize("function, keywords, command, reason", CASES,
+                         ids=[c[3] for c in CASES])
+def test_refused_with_the_commands_message(function, keywords, command, reason):
+    expected = in_keywords(refusal(*command, *arguments(keywords)))
+    with pytest.raises(ValueError) as raised:
+        function(**keywords)
+    assert str(raised.value) == expected
+
+
+def test_an_array_is_refused_at_its_first_bad_value():
+    # Every element is checked, and the message names the first one refused.
+    expected = in_keywords(refusal(*P368, "--frequency=45", "--distance=10"))
+    with pytest.raises(ValueError) as raised:
+        pathcalc.p368(np.array([1, 30, 45, 60]), 10)
+    assert str(raised.value) == expected
+    expected = in_keywords(refusal(*P368, "--frequency=1", "--distance=12000"))
+    with pytest.raises(ValueError) as raised:
+        pathcalc.p368(1, np.array([[1, 10000], [12000, 15000]]))
+    assert str(raised.value) == expected
+
+
+def test_bounds_are_taken():
+    # The ends of each range are inside it, as the command takes them.
+    pathcalc.p368(np.array([0.01, 30]), np.array([0.001, 10000]), tx_height_m=50, ns=400,
+                  scale_height_km=3, epsilon=1, sigma=1)
+    pathcalc.classic(0.001, np.array([0.1, 20000]), power_w=0.1, tx_efficiency_percent=0.0001)
+
+
+@pytest.mark.parametrize("call, message", [
+    (lambda: pathcalc.p368("1", 10), "frequency_mhz takes a number or an array of numbers"),
+    (lambda: pathcalc.p368(1, ["a"]), "distance_km takes a number or an array of numbers"),
+    (lambda: pathcalc.p368(1, 10, polarization=1), "polarization takes a text"),
+    (lambda: pathcalc.p368(1, 10, path=[(30, "land", 1)]), "a section is (km, ground)"),
+    (lambda: pathcalc.p368(1, 10, colour="red"), "unexpected keyword argument 'colour'"),
+    (lambda: pathcalc.p368(1), "missing required argument: 'distance_km'"),
+    (lambda: pathcalc.p368(1, 10, 3), "takes 2 positional arguments but 3 were given"),
+    (lambda: pathcalc.p368(1, 10, frequency_mhz=2), "multiple values for argument"),
+    (lambda: pathcalc.reach([54], np.array([1.0, 2.0])), "reach() takes one path"),
+])
+def test_wrong_kinds_are_type_errors(call, message):
+    with pytest.raises(TypeError) as raised:
+        call()
+    assert message in str(raised.value)

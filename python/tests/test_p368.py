@@ -1,0 +1,134 @@
+"""p368() gives the figures of pathcalc table --model p368: the same doubles,
+which the table writes to its decimals, for every way of giving the path,
+in both atmospheres, and for arrays broadcast over several paths at once."""
+
+import threading
+
+import numpy as np
+import pytest
+
+import pathcalc
+from conftest import arguments, fixed, json_rows, significant
+
+DISTANCES = [0.01, 0.3, 1, 10, 55, 100, 300, 1000, 2500, 10000]
+
+# Each case with its reason; the distances are DISTANCES unless it says.
+CASES = [
+    # The defaults: terrain 7, 1 kW, both antennas on the ground, the exponential atmosphere.
+    ({"frequency_mhz": 1.0}, "defaults"),
+    ({"frequency_mhz": 1.0, "atmosphere": "effective-radius"}, "the effective radius"),
+    # Low frequency over sea: the flat-earth solution reaches far.
+    ({"frequency_mhz": 0.02, "path": [(None, "sea")]}, "named ground, lowest decade"),
+    # The top of the range, where the residue series takes over early.
+    ({"frequency_mhz": 30.0, "sigma": 0.001, "epsilon": 4, "polarization": "horizontal"},
+     "horizontal polarization over dry ground"),
+    ({"frequency_mhz": 30.0, "sigma": 0.001, "epsilon": 4, "polarization": "horizontal",
+      "atmosphere": "effective-radius"}, "horizontal, effective radius"),
+    # Raised antennas: height gain, and a refractivity and scale height of their own.
+    ({"frequency_mhz": 10.0, "terrain": 3, "tx_height_m": 30, "rx_height_m": 10, "ns": 380,
+      "scale_height_km": 4}, "heights in a steep layer"),
+    ({"frequency_mhz": 10.0, "terrain": 3, "tx_height_m": 30, "rx_height_m": 10, "ns": 260,
+      "atmosphere": "effective-radius"}, "heights over the effective radius"),
+    # A mixed path: Millington's method beyond the first boundary.
+    ({"frequency_mhz": 1.8, "path": [(30, "land"), (45, "sea"), (None, 7)]},
+     "land, sea, land"),
+    ({"frequency_mhz": 1.8, "path": [(30, "land"), (45, "sea"), (None, 7)],
+      "atmosphere": "effective-radius"}, "land, sea, land, effective radius"),
+    # The radiated forms of the power and the receiving efficiency.
+    ({"frequency_mhz": 0.5, "emrp_w": 5000, "rx_efficiency_percent": 20}, "EMRP"),
+    ({"frequency_mhz": 0.5, "erp_w": 300}, "ERP"),
+    ({"frequency_mhz": 0.5, "eirp_w": 12.5, "terrain": 12}, "EIRP"),
+    ({"frequency_mhz": 0.5, "field_at_1km_mvm": 100}, "field at 1 km"),
+    ({"frequency_mhz": 3.5, "power_w": 100, "tx_efficiency_percent": 10}, "output, efficiency"),
+    # Nearer than a wavelength the rows are marked near field.
+    ({"frequency_mhz": 0.05, "path": [(None, "0.01/30")]}, "near field, SIGMA/EPSILON ground"),
+]
+
+
+def compare(result, rows, at=None):
+    """Each row of the command's table against the element of `result` at
+    the same place in `at` (by default the rows in order)."""
+    at = at if at is not None else [(i,) for i in range(len(rows))]
+    assert len(rows) == len(at)
+    for row, i in zip(rows, at):
+        assert row["distance_km"] == significant(result.distance_km[i], 6)
+        converged = row["p368_field_dBuVm"] is not None
+        assert bool(result.converged[i]) == converged
+        for column in ("field_dBuVm", "basic_loss_dB", "rx_power_dBm"):
+            value = getattr(result, column)[i]
+            expected = row["p368_" + column]
+            assert (fixed(value, 2) if converged else None) == expected, (column, row)
+        assert (result.method[i] or None) == row["p368_method"]
+        assert bool(result.near_field[i]) == row["near_field"]
+
+
+def table(keywords, distances):
+    listed = ",".join(repr(float(d)) for d in distances)
+    rows, _ = json_rows("table", "--model=p368", "--distance=" + listed, *arguments(keywords))
+    return rows
+
+
+@pytest.mark.parametrize("keywords, reason", CASES, ids=[c[1] for c in CASES])
+def test_rows_are_the_tables(keywords, reason):
+    frequency = keywords.pop("frequency_mhz")
+    result = pathcalc.p368(frequency, np.array(DISTANCES), **keywords)
+    compare(result, table({"frequency_mhz": frequency, **keywords}, DISTANCES))
+
+
+def test_near_field_rows_are_marked():
+    # 50 kHz: a wavelength is 6 km, so the rows at 0.01 to 1 km lie inside it.
+    result = pathcalc.p368(0.05, np.array([0.01, 1, 10]))
+    assert result.near_field.tolist() == [True, True, False]
+
+
+def test_scalars_give_scalars_and_the_same_figures():
+    one = pathcalc.p368(1.0, 100)
+    assert isinstance(one.field_dBuVm, float) and isinstance(one.method, str)
+    many = pathcalc.p368(1.0, np.array([100.0]))
+    assert one.field_dBuVm == many.field_dBuVm[0]
+    assert one.as_dict().keys() == set(pathcalc.P368Result.columns)
+
+
+def test_broadcast_over_frequencies_and_distances():
+    # Each frequency its own path, the distances of each in the table's order.
+    frequencies = np.array([0.2, 1.0, 7.0])
+    distances = np.array([5.0, 50, 500, 5000])
+    path = [(20, "land"), (None, "sea")]
+    result = pathcalc.p368(frequencies[:, None], distances, path=path)
+    assert result.field_dBuVm.shape == (3, 4)
+    for i, f in enumerate(frequencies):
+        compare(result, table({"frequency_mhz": float(f), "path": path}, distances),
+                [(i, j) for j in range(len(distances))])
+
+
+def test_broadcast_over_heights():
+    # A keyword other than the frequency varying from element to element.
+    heights = np.array([0.0, 10, 50])
+    result = pathcalc.p368(5.0, 100.0, tx_height_m=heights)
+    assert result.field_dBuVm.shape == (3,)
+    for i, h in enumerate(heights):
+        compare(result, table({"frequency_mhz": 5.0, "tx_height_m": float(h)}, [100.0]), [(i,)])
+
+
+def test_shapes_that_do_not_broadcast():
+    with pytest.raises(ValueError, match=r"frequency_mhz and distance_km cannot be broadcast "
+                                         r"together: shapes \(3,\) and \(4,\)"):
+        pathcalc.p368(np.ones(3), np.ones(4))
+
+
+def test_the_computation_lets_other_threads_run():
+    # Without the GIL the main thread goes on counting while the rows are computed.
+    distances = np.geomspace(1, 10000, 400000)
+    done = threading.Event()
+
+    def compute():
+        pathcalc.p368(1.0, distances, atmosphere="effective-radius")
+        done.set()
+
+    worker = threading.Thread(target=compute)
+    counted = 0
+    worker.start()
+    while not done.is_set():
+        counted += 1
+    worker.join()
+    assert counted > 10000
