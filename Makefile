@@ -55,7 +55,8 @@ test: configure-tests
 
 bench: configure-tests
 	cmake --build $(BUILD) -j $(JOBS) --target model_bench keypress_alloc_bench keypress_bytes_bench \
-		terminal_bench table_bench p368_bench svg_memory_bench planning_bench
+		terminal_bench table_bench p368_bench svg_memory_bench planning_bench row_bench \
+		pathcalc_python
 	$(BUILD)/bench/model_bench
 	$(BUILD)/bench/keypress_alloc_bench
 	$(BUILD)/bench/keypress_bytes_bench

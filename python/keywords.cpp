@@ -34,9 +34,9 @@ const Keyword& Command::keyword(std::string_view name) const {
     throw std::logic_error("no keyword " + std::string(name));
 }
 
-const Request* Command::read(const std::vector<std::string>& given, std::string& error) {
+const ReadRequest* Command::read(const std::vector<std::string>& given, std::string& error) {
     for (const Kept& k : kept_)
-        if (k.given == given) return &k.request;
+        if (k.given == given) return &k.read;
     // CLI11 takes the arguments last first, without the program's name.
     std::vector<std::string> args(given.rbegin(), given.rend());
     args.insert(args.end(), fixed_.rbegin(), fixed_.rend());
@@ -54,15 +54,15 @@ const Request* Command::read(const std::vector<std::string>& given, std::string&
         return nullptr;
     }
     if (error = p368Refuses(request.inputs); !error.empty()) return nullptr;
-    Kept kept{given, std::move(request)};
+    Kept kept{given, {std::move(request)}};
     if (kept_.size() < keptRequests) {
         kept_.push_back(std::move(kept));
-        return &kept_.back().request;
+        return &kept_.back().read;
     }
     Kept& replaced = kept_[next_];
     next_ = (next_ + 1) % keptRequests;
     replaced = std::move(kept);
-    return &replaced.request;
+    return &replaced.read;
 }
 
 std::string Command::inKeywords(std::string_view message) const {

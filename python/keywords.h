@@ -7,7 +7,11 @@
 
 #include "run/options.h"
 
+#include "path/pathmodel.h"
+
 #include <cstddef>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,6 +23,20 @@ namespace pathcalc::python {
 struct Keyword {
     std::string_view name;  // "frequency_mhz"
     const OptionDescriptor* option = nullptr;
+};
+
+// The path of a request, set up once and kept with it for the calls that
+// come back to it, as a loop over distances does: its modes are then found
+// once for them all. A call takes it while no other thread has it.
+struct KeptPath {
+    std::mutex inUse;
+    std::optional<path::PathModel> model;  // made by the first call that computes
+};
+
+// The options of a call read, and its path.
+struct ReadRequest {
+    Request request;
+    std::shared_ptr<KeptPath> path = std::make_shared<KeptPath>();
 };
 
 // The options of one command as a function's keywords, with the command's
@@ -40,8 +58,9 @@ public:
     // The request of the options given as "--name=text", each once, checked
     // as the command checks them, and the method's word on the path; on
     // failure none, with the message in `error`. The last few requests are
-    // kept, so that a call with the same options reads nothing again.
-    const Request* read(const std::vector<std::string>& given, std::string& error);
+    // kept, with their paths, so that a call with the same options reads
+    // nothing again; what is returned stands until the next read.
+    const ReadRequest* read(const std::vector<std::string>& given, std::string& error);
 
     // The command's message with each option's name turned into the name of
     // its keyword.
@@ -54,7 +73,7 @@ private:
     CLI::App app_;
     struct Kept {
         std::vector<std::string> given;
-        Request request;
+        ReadRequest read;
     };
     std::vector<Kept> kept_;
     std::size_t next_ = 0;  // the entry of kept_ to replace next

@@ -181,6 +181,7 @@ bool numeric(const OptionDescriptor& d) {
 // numbers broadcast, those that vary from element to element apart.
 struct PathArguments {
     Request request;
+    std::shared_ptr<KeptPath> kept;  // the path of the request as read
     Broadcast numbers;
     std::optional<std::size_t> distance;  // the argument of the distances
     struct Varying {
@@ -248,30 +249,65 @@ PathArguments readPath(const Function& f, const Arguments& a) {
         given.push_back(python::given(*n.keyword, shortestDecimal(v)));
     }
     std::string error;
-    const Request* request = f.command->read(given, error);
-    if (!request) throw py::value_error(error);
-    p.request = *request;
+    const ReadRequest* read = f.command->read(given, error);
+    if (!read) throw py::value_error(error);
+    p.request = read->request;
+    p.kept = read->path;
     for (const Number& n : numbers)
         checkValues(f, p, *n.keyword, n.argument, given, n.at);
     return p;
 }
 
+struct Path {
+    path::PathInputs inputs;
+    const path::PathModel* model = nullptr;
+};
+
+// Calls `write(i, row, classic)` for each element of one path.
+template <class Write>
+void writeRow(const PathArguments& p, const Path& path, std::size_t i, bool wantsClassic,
+              Write& write) {
+    const double km = p.numbers.at(*p.distance, i);
+    const path::Row row = path.model->row(km);
+    ClassicResult classic;
+    if (wantsClassic && row.hasClassic) {
+        const path::PathInputs& in = path.inputs;
+        const path::GroundConstants& g = path.model->sections().front().ground;
+        classic = computePath({in.frequencyMHz, km, in.powerW, in.txEfficiency, in.rxEfficiency,
+                               g.resistivityOhmM, g.permittivity});
+    }
+    write(i, row, classic);
+}
+
 // Calls `write(i, row, classic)` for each element with the GIL released;
-// returns the method's refusal of a path, or empty.
+// returns the method's refusal of a path, or empty. Where only the
+// distances vary, the rows come from the path kept with the request, unless
+// another thread has it; else each path among the elements is set up once
+// for this call.
 template <class Write>
 std::string forEachRow(const PathArguments& p, bool wantsClassic, Write write) {
     py::gil_scoped_release released;
-    struct Path {
+    if (p.varying.empty()) {
+        std::unique_lock<std::mutex> lock(p.kept->inUse, std::try_to_lock);
+        std::optional<path::PathModel> own;
+        std::optional<path::PathModel>& model = lock.owns_lock() ? p.kept->model : own;
+        if (!model) model.emplace(p.request.inputs);
+        const Path path{p.request.inputs, &*model};
+        for (std::size_t i = 0; i < p.numbers.size(); ++i)
+            writeRow(p, path, i, wantsClassic, write);
+        return {};
+    }
+    struct Own {
         path::PathInputs inputs;
         std::unique_ptr<path::PathModel> model;
     };
-    std::map<std::vector<double>, Path> paths;
-    const Path* current = nullptr;
+    std::map<std::vector<double>, Own> paths;
+    Path current;
     std::vector<double> key(p.varying.size()), currentKey;
     for (std::size_t i = 0; i < p.numbers.size(); ++i) {
         for (std::size_t j = 0; j < key.size(); ++j)
             key[j] = p.numbers.at(p.varying[j].argument, i);
-        if (!current || key != currentKey) {
+        if (!current.model || key != currentKey) {
             auto it = paths.find(key);
             if (it == paths.end()) {
                 if (paths.size() >= keptPaths) paths.clear();
@@ -279,21 +315,12 @@ std::string forEachRow(const PathArguments& p, bool wantsClassic, Write write) {
                 for (std::size_t j = 0; j < key.size(); ++j) p.varying[j].option->set(r, key[j]);
                 if (std::string refusal = p368Refuses(r.inputs); !refusal.empty()) return refusal;
                 auto model = std::make_unique<path::PathModel>(r.inputs);
-                it = paths.emplace(key, Path{r.inputs, std::move(model)}).first;
+                it = paths.emplace(key, Own{r.inputs, std::move(model)}).first;
             }
-            current = &it->second;
+            current = {it->second.inputs, it->second.model.get()};
             currentKey = key;
         }
-        const double km = p.numbers.at(*p.distance, i);
-        const path::Row row = current->model->row(km);
-        ClassicResult classic;
-        if (wantsClassic && row.hasClassic) {
-            const path::PathInputs& in = current->inputs;
-            const path::GroundConstants& g = current->model->sections().front().ground;
-            classic = computePath({in.frequencyMHz, km, in.powerW, in.txEfficiency,
-                                   in.rxEfficiency, g.resistivityOhmM, g.permittivity});
-        }
-        write(i, row, classic);
+        writeRow(p, current, i, wantsClassic, write);
     }
     return {};
 }

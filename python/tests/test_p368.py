@@ -132,3 +132,17 @@ def test_the_computation_lets_other_threads_run():
         counted += 1
     worker.join()
     assert counted > 10000
+
+
+def test_a_loop_of_calls_gives_the_tables_figures():
+    # The module keeps the path of the last calls: calls in any order, one
+    # distance each, give the figures of the table of those distances.
+    path = [(30, "land"), (45, "sea"), (None, 7)]
+    distances = [2500.0, 1.0, 300.0, 0.01, 55.0, 10000.0, 100.0]
+    rows = table({"frequency_mhz": 1.8, "path": path}, distances)
+    for km, row in zip(distances, rows):
+        one = pathcalc.p368(1.8, km, path=path)
+        assert fixed(one.field_dBuVm, 2) == row["p368_field_dBuVm"]
+    many = pathcalc.p368(1.8, np.array(distances), path=path)
+    singles = [pathcalc.p368(1.8, km, path=path).field_dBuVm for km in reversed(distances)]
+    assert singles[::-1] == many.field_dBuVm.tolist()
