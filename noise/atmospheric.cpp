@@ -65,10 +65,12 @@ double blend(double first, double second, double weight) {
 }  // namespace
 
 PreparedReception::PreparedReception(const Reception& r) : month_(r.month - 1) {
-    // Local time in whole hours: the hours of longitude, counted from the
-    // meridian of Greenwich toward zero, so that each hour of offset spans
-    // 15 degrees but the one about Greenwich spans 30. Longitudes past 180
-    // east are first taken as west.
+    // Local time in whole hours: the hours of longitude / 15 degrees cut
+    // toward Greenwich, so that each hour of offset spans 15 degrees but the
+    // one about Greenwich 30, and local time steps by two hours at 180
+    // degrees. Longitudes past 180 east are first taken as west. The noise
+    // is that of the local hour's four-hour block, blended toward the next
+    // block by a quarter for each hour into it.
     const double longitude = r.longitudeDeg > 180 ? r.longitudeDeg - 360 : r.longitudeDeg;
     const int offset = static_cast<int>(std::trunc(longitude / 15));
     localHour_ = ((r.utcHour + offset) % 24 + 24) % 24;
@@ -83,7 +85,8 @@ PreparedReception::PreparedReception(const Reception& r) : month_(r.month - 1) {
         t.column = blocks_[i] + hemisphere;
         const double median = oneMHzMedian(month_, blocks_[i], r.latitudeDeg, longitude);
         const auto& fam = table::fam[month_][t.column];
-        // Fa = c pz(u) + px(u), c chosen from the map's median at 1 MHz.
+        // Fa = c pz(u) + px(u), c from the map's median at 1 MHz; pz is near
+        // 1 there, and Fa near the map.
         t.scale = median * (2 - polynomial(fam, 0, 7, oneMHzVariable)) -
                   polynomial(fam, 7, 7, oneMHzVariable);
     }

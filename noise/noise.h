@@ -62,7 +62,8 @@ std::string_view receptionError(const Reception& reception);
 // A noise level: its median and its decile deviations, the upper decile
 // (exceeded 10 % of the time) this far above the median and the lower
 // (exceeded 90 % of the time) this far below it, all in dB above kT0b
-// (deviations in dB) over the hours of one time block in one month.
+// (deviations in dB), over the days of the month and the hours of its
+// four-hour time block.
 struct Level {
     double medianDb = 0;
     double upperDb = 0;  // Du
@@ -92,12 +93,9 @@ class PreparedReception {
 public:
     explicit PreparedReception(const Reception& reception);
     Noise at(double frequencyMHz, Environment environment) const;
-    // The local hour and the time blocks (0-5) between which it lies, with
-    // the weight of the second.
+    // The local hour of the atmospheric noise, 0-23: the UTC hour and the
+    // whole hours of longitude / 15 degrees counted toward Greenwich.
     int localHour() const { return localHour_; }
-    int block() const { return blocks_[0]; }
-    int nextBlock() const { return blocks_[1]; }
-    double weight() const { return weight_; }
 
 private:
     struct BlockTerms {

@@ -71,6 +71,28 @@ TEST(Steps, TheSouthsDecilesAreTheNorthsOfTheMonthSixAway) {
     }
 }
 
+TEST(Steps, TheLocalHourCountsWholeHoursOfLongitudeTowardGreenwich) {
+    struct Case {
+        const char* why;
+        double lon;
+        int utcHour, localHour;
+    };
+    const Case cases[] = {
+        {"London, just west of Greenwich: no hour back", -0.13, 12, 12},
+        {"14.99 E: still Greenwich's hour", 14.99, 12, 12},
+        {"15 E: one ahead", 15, 12, 13},
+        {"Washington, 77 W: five back, not six", -77, 3, 22},
+        {"179.99 E: eleven ahead", 179.99, 12, 23},
+        {"180: twelve", 180, 12, 0},
+        {"180.01 E as 179.99 W: eleven back", 180.01, 12, 1},
+        {"-180: twelve back, the same hour", -180, 12, 0},
+        {"359.99 E as 0.01 W: Greenwich's hour", 359.99, 23, 23},
+        {"360 as Greenwich", 360, 0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PreparedReception({10, c.lon, 3, c.utcHour}).localHour(), c.localHour) << c.why;
+}
+
 // Across a meridian that is a multiple of 15 degrees the noise some hours
 // later west of it is the noise east of it; on the meridian itself the hour
 // is that of the side farther from Greenwich, and at 180 degrees, where both

@@ -59,9 +59,8 @@ int index(const std::string& text, int low, int high, const std::string& where) 
 void checkNumber(const std::string& text, const std::string& where) {
     // Only what C++ reads the same way as a number literal: digits, a point,
     // an exponent, a sign in front.
-    for (const char c : text)
-        if (!((c >= '0' && c <= '9') || c == '.' || c == 'E' || c == 'e' || c == '+' || c == '-'))
-            throw Failure{where + ": '" + text + "' is not a number"};
+    if (text.find_first_not_of("0123456789.Ee+-") != std::string::npos)
+        throw Failure{where + ": '" + text + "' is not a number"};
     char* end = nullptr;
     const double v = std::strtod(text.c_str(), &end);
     if (text.empty() || *end != '\0' || !std::isfinite(v))
