@@ -3,7 +3,7 @@
 # make test      build and run every test (configures build/ for the tests)
 # make bench     build and run the benchmarks
 # make test-sanitize   the tests again, under AddressSanitizer and UBSan
-# make fuzz      fuzz the number tokens, the key decoder and the P.368 method
+# make fuzz      fuzz the number tokens, the key decoder, the P.368 method and the noise
 # make lint      style and static checks
 # make package   the Debian package, build/pathcalc_VERSION_ARCH.deb
 # make package-check   the package, checked by lintian
@@ -50,7 +50,7 @@ test: configure-tests
 
 bench: configure-tests
 	cmake --build $(BUILD) -j $(JOBS) --target model_bench keypress_alloc_bench keypress_bytes_bench \
-		terminal_bench table_bench p368_bench svg_memory_bench planning_bench
+		terminal_bench table_bench p368_bench svg_memory_bench planning_bench noise_bench
 	$(BUILD)/bench/model_bench
 	$(BUILD)/bench/keypress_alloc_bench
 	$(BUILD)/bench/keypress_bytes_bench
@@ -59,6 +59,7 @@ bench: configure-tests
 	$(BUILD)/bench/p368_bench
 	$(BUILD)/bench/svg_memory_bench
 	$(BUILD)/bench/planning_bench
+	$(BUILD)/bench/noise_bench
 
 # Compare the model with the ITU-R P.368 reference predictions; rewrites
 # docs/accuracy.md, docs/accuracy.svg and the accuracy section of README.md.
@@ -87,8 +88,9 @@ test-sanitize:
 	ASAN_OPTIONS=abort_on_error=0:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 		ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
 
-# Fuzz the number tokens, the key decoder and the P.368 method (clang,
-# libFuzzer, ASan, UBSan); every object they link must carry coverage.
+# Fuzz the number tokens, the key decoder, the P.368 method, the planner's
+# lists and the noise (clang, libFuzzer, ASan, UBSan); every object they
+# link must carry coverage.
 FUZZ_SECONDS ?= 30
 fuzz:
 	@sh tools/deps.sh --fuzz
@@ -96,7 +98,7 @@ fuzz:
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPATHCALC_FUZZ=ON -DPATHCALC_SANITIZE=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	sh tools/check-fuzz-coverage.sh $(FUZZ_BUILD)
-	for t in tokens_fuzz keys_fuzz p368_fuzz planning_fuzz; do \
+	for t in tokens_fuzz keys_fuzz p368_fuzz planning_fuzz noise_fuzz; do \
 		mkdir -p $(FUZZ_BUILD)/corpus/$$t && \
 		$(FUZZ_BUILD)/tests/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -timeout=5 \
 			-max_len=256 -print_final_stats=1 $(FUZZ_BUILD)/corpus/$$t || exit 1; \

@@ -28,6 +28,7 @@ check() {
 check console
 check model
 check p368
+check noise
 check numbers
 check plot numbers
 check files
