@@ -5,6 +5,7 @@
 
 #include "files/temporaries.h"
 #include "files/writeall.h"
+#include "numbers/escaped.h"
 
 #include <fcntl.h>
 #include <limits.h>
@@ -25,7 +26,7 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string quoted(const std::string& path) { return "'" + path + "'"; }
+std::string quoted(const std::string& path) { return "'" + escapedText(path) + "'"; }
 
 std::string reason(int error) { return std::strerror(error); }
 

@@ -2,9 +2,11 @@
 // aside.
 #include "planning/quoted.h"
 
+#include "numbers/escaped.h"
+
 namespace pathcalc::planning {
 
-std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string quoted(std::string_view text) { return "'" + escapedText(text) + "'"; }
 
 std::string_view trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t");

@@ -2,6 +2,7 @@
 #include "table/distances.h"
 
 #include "numbers/decimal.h"
+#include "numbers/escaped.h"
 
 #include <algorithm>
 #include <charconv>
@@ -104,6 +105,6 @@ double DistanceList::largest() const {
     return v;
 }
 
-std::string inQuotes(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string inQuotes(std::string_view text) { return "'" + escapedText(text) + "'"; }
 
 }  // namespace pathcalc::table

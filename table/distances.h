@@ -60,7 +60,8 @@ bool realBeyondDoubles(std::string_view text);
 // text must be the number.
 bool wholeFromText(std::string_view text, long long& value);
 
-// The text between single quotes, as messages quote what the user typed.
+// The text between single quotes, as messages quote what the user typed,
+// its control bytes escaped (numbers/escaped.h).
 std::string inQuotes(std::string_view text);
 
 }  // namespace pathcalc::table

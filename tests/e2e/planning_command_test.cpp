@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -327,6 +328,12 @@ TEST_F(PlanningFolder, BadInputIsOneLineStatusTwoAndNothingWritten) {
         {"reach", {"--field", "54", "--path", "mud"}, "'mud' is not a ground"},
         {"reach", {"--field", "54", "--emrp", "5", "--power", "5"}, "cannot go with"},
         {"reach", {"--field", "54", "--tx-height", "5", "--model", "classic"}, "--tx-height"},
+        // What was typed is shown with its control bytes escaped, as ls shows them: no
+        // colour, no bell, no cursor moved on the user's terminal.
+        {"table", {"--path", "10:\x1b[31mRED\a"}, "'\\033[31mRED\\a' is not a ground"},
+        {"table", {"--format", "\x1b]0;title\a"}, "'\\033]0;title\\a' is not a format"},
+        {"reach", {"--field", "54\r\x1b[2K"}, "'54\\r\\033[2K' is not a field strength"},
+        {"reach", {"--field", "54", "-\x9b"}, "unknown option '-\\233'"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args{c.command, "-f", "1"};
@@ -340,6 +347,10 @@ TEST_F(PlanningFolder, BadInputIsOneLineStatusTwoAndNothingWritten) {
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
         EXPECT_TRUE(oneLine(r.err)) << r.err;
+        const std::string line = r.err.substr(0, r.err.find('\n'));
+        EXPECT_TRUE(std::none_of(line.begin(), line.end(),
+                                 [](char ch) { return (ch >= 0 && ch < ' ') || ch == 0x7f; }))
+            << "a control byte in " << line;
         EXPECT_EQ(r.err.rfind("pathcalc " + std::string(c.command) + ": ", 0), 0u) << r.err;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
         EXPECT_EQ(filesIn(folder), std::vector<std::string>{}) << "no picture";
