@@ -1,7 +1,8 @@
 // Field strengths as users write them: in dB(uV/m), uV/m or mV/m, or as an
 // S-meter reading. S-units are counted as the calculator's S-meter counts
 // them: S9 is 50 uV across the receiver's 50 ohms, each S-unit below it a
-// halving of the voltage (6 dB), and S9+X is X dB above S9. An S-reading
+// halving of the voltage (6 dB), and S9+X is X dB above S9; a reading lies
+// on the meter's scale, S0 to S9+60. An S-reading
 // becomes a field strength through the receiving antenna: the calculator's
 // short vertical (gain 3) into its 50 ohm receiver, with the receiving
 // efficiency, at the frequency of the path.
@@ -45,6 +46,16 @@ double receiverVoltagePerFieldDb(double frequencyMHz, double rxEfficiencyPercent
 
 // The level as a field strength, dB(uV/m).
 double levelDbuVm(const Level& level, double frequencyMHz, double rxEfficiencyPercent);
+
+// Whether the level's figures are finite numbers at that frequency and
+// receiving efficiency: its field strength in dB(uV/m), and in `unit`, the
+// unit it is shown in (1e300 dB(uV/m) is no number of uV/m; an S-reading's
+// field grows with the frequency). On failure returns false and says why in
+// `error`.
+bool levelComputable(const Level& level, double frequencyMHz, double rxEfficiencyPercent,
+                     FieldUnit unit, std::string& error);
+bool levelsComputable(const std::vector<Level>& levels, double frequencyMHz,
+                      double rxEfficiencyPercent, FieldUnit unit, std::string& error);
 
 // What a level takes, for the messages and the help.
 std::string_view levelsAccepted();

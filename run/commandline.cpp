@@ -361,6 +361,9 @@ CommandLineResult parseAndRun(int argc, char** argv) {
             return exitWith(badOption("reach", error));
         if (const std::string refusal = p368Refuses(request); !refusal.empty())
             return exitWith(badOption("reach", refusal));
+        if (!planning::levelsComputable(request.levels, request.inputs.frequencyMHz,
+                                        request.inputs.rxEfficiency, request.fieldUnit, error))
+            return exitWith(badOption("reach", "--field: " + error));
         return exitWith(runReach(request));
     }
     if (!command->parsed()) {

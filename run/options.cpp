@@ -648,8 +648,9 @@ const OptionDescriptor field{
     .kind = OptionKind::list,
     .help =
         "the field strengths to reach, required, separated by commas: a number in the field "
-        "unit, or with its unit (54dBuV/m, 500uV/m, 0.5mV/m), or an S-meter reading (S9, S5, "
-        "S9+10: S9 is 50 uV into 50 ohm, 6 dB an S-unit, through the receiving antenna)",
+        "unit, or with its unit (54dBuV/m, 500uV/m, 0.5mV/m), or an S-meter reading S0 to "
+        "S9+60 (S9, S5, S9+10: S9 is 50 uV into 50 ohm, 6 dB an S-unit, through the receiving "
+        "antenna)",
     .takes = levelsTakes,
     .required = true,
     .read =

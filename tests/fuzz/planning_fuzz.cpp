@@ -2,7 +2,8 @@
 // list of levels. A list read must hold what its reader promises: sections
 // of a length more than 0, only the last one open-ended, each ground a
 // terrain type or a finite conductivity above 0 and permittivity of 1 or
-// more; levels finite. A list refused must say why.
+// more; levels finite, and finite in every unit wherever they are taken as
+// computable. A list refused must say why.
 #include "model/state.h"
 #include "planning/levels.h"
 #include "planning/millington.h"
@@ -52,8 +53,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<Level> levels;
     error.clear();
     if (parseLevels(text, FieldUnit::mVm, levels, error)) {
-        for (const Level& l : levels)
+        for (const Level& l : levels) {
             if (!std::isfinite(l.value) || !std::isfinite(levelDbuVm(l, 1, 100))) std::abort();
+            // A level taken as computable has finite figures in the unit it
+            // is shown in, at any frequency; one refused says why.
+            for (const double f : {0.001, 1.0, 30.0, 1e300})
+                for (const FieldUnit unit : {FieldUnit::dBuVm, FieldUnit::uVm, FieldUnit::mVm}) {
+                    std::string why;
+                    if (levelComputable(l, f, 0.0001, unit, why)) {
+                        if (!std::isfinite(fromDbuVm(levelDbuVm(l, f, 0.0001), unit))) std::abort();
+                    } else if (why.empty()) {
+                        std::abort();
+                    }
+                }
+        }
     } else if (error.empty()) {
         std::abort();
     }
