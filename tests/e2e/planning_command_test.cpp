@@ -314,6 +314,25 @@ TEST_F(PlanningFolder, BadInputIsOneLineStatusTwoAndNothingWritten) {
         {"table", {"--path", "30:7", "--sigma", "1", "--epsilon", "3"}, "--path cannot go with"},
         {"table", {"--emrp", "0"}, "--emrp"},
         {"table", {"--field-at-1km", "-1"}, "--field-at-1km"},
+        // Radiated powers whose figures would overflow or vanish: the option
+        // given and the range it takes.
+        {"table",
+         {"--emrp", "1.8e306"},
+         "--emrp: '1.8e306' is out of range; it takes the effective monopole radiated power in "
+         "W, 0.000000001 to 1000000000"},
+        {"table",
+         {"--eirp", "1e307"},
+         "--eirp: '1e307' is out of range; it takes the equivalent "
+         "isotropically radiated power in W, 0.000000001 to "},
+        {"reach", {"--field", "54", "--erp", "1e-300"}, "--erp: '1e-300' is out of range"},
+        {"table",
+         {"--field-at-1km", "1.3e154"},
+         "--field-at-1km: '1.3e154' is out of range; it takes the unattenuated field at 1 km in "
+         "mV/m, 0.001 to 100000"},
+        {"reach",
+         {"--field", "54", "--field-at-1km", "1e-170"},
+         "--field-at-1km: '1e-170' is out of range; it takes the unattenuated field at 1 km in "
+         "mV/m, 0.001 to 100000"},
         {"table", {"--emrp", "1", "--eirp", "3"}, "--emrp cannot go with --eirp"},
         {"table", {"--power", "3", "--erp", "5"}, "--power cannot go with --erp"},
         {"table", {"--eirp", "5", "--tx-efficiency", "50"}, "--eirp cannot go with"},

@@ -3,10 +3,13 @@
 // of a length more than 0, only the last one open-ended, each ground a
 // terrain type or a finite conductivity above 0 and permittivity of 1 or
 // more; levels finite, and finite in every unit wherever they are taken as
-// computable. A list refused must say why.
+// computable. A list refused must say why. Any bytes read as a number: a
+// power in a form's range gives a radiated power the models compute with.
 #include "model/state.h"
+#include "numbers/decimal.h"
 #include "planning/levels.h"
 #include "planning/millington.h"
+#include "planning/power.h"
 #include "planning/sections.h"
 
 #include <cmath>
@@ -70,5 +73,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else if (error.empty()) {
         std::abort();
     }
+    // A power any form takes gives a radiated power the models compute
+    // with, at every efficiency.
+    if (double v = 0; pathcalc::readDecimal(text, v))
+        for (const PowerForm form : {PowerForm::transmitterOutput, PowerForm::emrp, PowerForm::erp,
+                                     PowerForm::eirp, PowerForm::fieldAt1km})
+            if (formRange(form).contains(v))
+                for (const double efficiency : {0.0001, 100.0})
+                    if (!emrpRangeW.contains(emrpW(form, v, efficiency))) std::abort();
     return 0;
 }
