@@ -8,6 +8,7 @@
 
 #include "model/state.h"
 #include "numbers/decimal.h"
+#include "numbers/frequency.h"
 #include "planning/sections.h"
 
 #include <algorithm>
@@ -277,7 +278,7 @@ bool readValue(const OptionDescriptor& d, const std::string& text, Models m, Req
     switch (d.kind) {
         case OptionKind::real: {
             double v = 0;
-            if (!table::realFromText(text, v))
+            if (!(d.number ? d.number(text, v) : table::realFromText(text, v)))
                 return fail(inQuotes(text) + (table::realBeyondDoubles(text) ? " is out of range"
                                                                              : " is not a number"));
             if (!((d.aboveLow ? v > range.low : v >= range.low) && v <= range.high))
@@ -346,11 +347,12 @@ const OptionDescriptor frequency{
     .shortName = "-f",
     .name = "--frequency",
     .valueName = "MHZ",
-    .help = "frequency in MHz",
+    .help = "frequency in MHz, or with its unit (137kHz, 1.8MHz)",
     .takes = "the frequency in MHz",
     .required = true,
     .range = {lowestFrequencyMHz, HUGE_VAL},
     .p368Range = p368FrequencyMHz,
+    .number = readFrequencyMHz,
     .set = [](Request& r, double v) { r.inputs.frequencyMHz = v; },
 };
 const OptionDescriptor distance{
