@@ -90,7 +90,9 @@ test-sanitize:
 
 # Fuzz the number tokens, the key decoder, the P.368 method, the planner's
 # lists and the noise (clang, libFuzzer, ASan, UBSan); every object they
-# link must carry coverage.
+# link must carry coverage. Each target starts from its own corpus in the
+# build and from the inputs kept in tests/fuzz/corpus/TARGET, which once
+# broke its checks.
 FUZZ_SECONDS ?= 30
 fuzz:
 	@sh tools/deps.sh --fuzz
@@ -101,7 +103,8 @@ fuzz:
 	for t in tokens_fuzz keys_fuzz p368_fuzz planning_fuzz noise_fuzz; do \
 		mkdir -p $(FUZZ_BUILD)/corpus/$$t && \
 		$(FUZZ_BUILD)/tests/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -timeout=5 \
-			-max_len=256 -print_final_stats=1 $(FUZZ_BUILD)/corpus/$$t || exit 1; \
+			-max_len=256 -print_final_stats=1 $(FUZZ_BUILD)/corpus/$$t \
+			$$(test -d tests/fuzz/corpus/$$t && echo tests/fuzz/corpus/$$t) || exit 1; \
 	done
 
 # Style and static checks: clang-format on every source, clang-tidy with the

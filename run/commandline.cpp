@@ -137,8 +137,8 @@ std::string parseError(const CLI::ParseError& e, const CLI::App& command, Option
     if (dynamic_cast<const CLI::ExtrasError*>(&e)) {
         const std::vector<std::string> extras = command.remaining();
         const std::string first = extras.empty() ? std::string("?") : extras.front();
-        return (first.rfind('-', 0) == 0 ? "unknown option '" : "unexpected argument '") + first +
-               "'; see pathcalc " + command.get_name() + " --help";
+        return (first.rfind('-', 0) == 0 ? "unknown option " : "unexpected argument ") +
+               inQuotes(first) + "; see pathcalc " + command.get_name() + " --help";
     }
     if (std::string line = optionParseError(e, command, options); !line.empty()) return line;
     std::string what = e.what();
@@ -239,8 +239,8 @@ int runTable(const Request& request) {
     files::FileReplacement picture;
     if (!request.svg.empty()) {
         if (files::namesFileOf(request.svg, STDOUT_FILENO))
-            return badTableOption("--svg: '" + request.svg +
-                                  "' is where standard output goes; the picture would "
+            return badTableOption("--svg: " + inQuotes(request.svg) +
+                                  " is where standard output goes; the picture would "
                                   "overwrite the table");
         std::string error;
         if (!picture.open(request.svg, error)) return badTableOption("--svg: " + error);
@@ -273,8 +273,8 @@ int runTable(const Request& request) {
 // CLI11's complaint about the terrain list's arguments, in one line.
 std::string terrainsParseError(const CLI::ParseError& e, const CLI::App& command) {
     if (!command.remaining().empty())
-        return "unexpected argument '" + command.remaining().front() +
-               "'; see pathcalc terrains --help";
+        return "unexpected argument " + inQuotes(command.remaining().front()) +
+               "; see pathcalc terrains --help";
     if (std::string line = optionParseError(e, command, terrainsOptions); !line.empty())
         return line;
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&e))
@@ -377,6 +377,9 @@ CommandLineResult parseAndRun(int argc, char** argv) {
             return exitWith(badOption("reach", error));
         if (const std::string refusal = p368Refuses(request); !refusal.empty())
             return exitWith(badOption("reach", refusal));
+        if (!planning::levelsComputable(request.levels, request.inputs.frequencyMHz,
+                                        request.inputs.rxEfficiency, request.fieldUnit, error))
+            return exitWith(badOption("reach", "--field: " + error));
         return exitWith(runReach(request));
     }
     if (!command->parsed()) {

@@ -8,7 +8,9 @@
 
 #include "model/state.h"
 #include "numbers/decimal.h"
+#include "numbers/frequency.h"
 #include "numbers/quoted.h"
+#include "numbers/words.h"
 #include "planning/sections.h"
 
 #include <algorithm>
@@ -265,6 +267,12 @@ std::string typedAs(std::string_view text, double km) {
     return shortestDecimal(km);
 }
 
+// "a model", "an atmosphere": what a word names, with its article.
+std::string withArticle(std::string_view noun) {
+    const bool vowel = !noun.empty() && std::string_view("aeiou").find(noun.front()) != noun.npos;
+    return (vowel ? "an " : "a ") + std::string(noun);
+}
+
 // Reads one option's value; false with the message in `error`.
 bool readValue(const OptionDescriptor& d, const std::string& text, Models m, Request& r,
                std::string& error) {
@@ -276,7 +284,7 @@ bool readValue(const OptionDescriptor& d, const std::string& text, Models m, Req
     switch (d.kind) {
         case OptionKind::real: {
             double v = 0;
-            if (!readDecimal(text, v))
+            if (!(d.number ? d.number(text, v) : readDecimal(text, v)))
                 return fail(inQuotes(text) +
                             (beyondDoubles(text) ? " is out of range" : " is not a number"));
             if (!((d.aboveLow ? v > range.low : v >= range.low) && v <= range.high))
@@ -304,11 +312,11 @@ bool readValue(const OptionDescriptor& d, const std::string& text, Models m, Req
         }
         case OptionKind::word:
             for (const OptionWord& w : d.words)
-                if (w.name == text) {
+                if (unitKey(w.name) == unitKey(text)) {
                     d.set(r, w.value);
                     return true;
                 }
-            return fail(inQuotes(text) + " is not a " + std::string(d.takes));
+            return fail(inQuotes(text) + " is not " + withArticle(d.takes));
         case OptionKind::file:
             if (text.empty()) return fail("is empty");
             r.*d.text = text;
@@ -344,11 +352,12 @@ const OptionDescriptor frequency{
     .shortName = "-f",
     .name = "--frequency",
     .valueName = "MHZ",
-    .help = "frequency in MHz",
+    .help = "frequency in MHz, or with its unit (137kHz, 1.8MHz)",
     .takes = "the frequency in MHz",
     .required = true,
     .range = {lowestFrequencyMHz, HUGE_VAL},
     .p368Range = p368FrequencyMHz,
+    .number = readFrequencyMHz,
     .set = [](Request& r, double v) { r.inputs.frequencyMHz = v; },
 };
 const OptionDescriptor distance{
@@ -454,8 +463,7 @@ const OptionDescriptor emrp{
         "effective monopole radiated power in W (1000 W EMRP gives 300 mV/m at 1 km over "
         "perfect ground)",
     .takes = "the effective monopole radiated power in W",
-    .range = {0, HUGE_VAL},
-    .aboveLow = true,
+    .range = planning::radiatedRangeW,
     .excludes = notWithEmrp,
     .excludesAdvice = radiatedAdvice,
     .set = [](Request& r, double v) { radiated(r, PowerForm::emrp, v); },
@@ -465,8 +473,7 @@ const OptionDescriptor erp{
     .valueName = "W",
     .help = "radiated power in W over a half-wave dipole (EMRP = ERP x 1.64 / 3)",
     .takes = "the effective radiated power in W",
-    .range = {0, HUGE_VAL},
-    .aboveLow = true,
+    .range = planning::radiatedRangeW,
     .excludes = notWithErp,
     .excludesAdvice = radiatedAdvice,
     .set = [](Request& r, double v) { radiated(r, PowerForm::erp, v); },
@@ -476,8 +483,7 @@ const OptionDescriptor eirp{
     .valueName = "W",
     .help = "radiated power in W over an isotropic antenna (EMRP = EIRP / 3)",
     .takes = "the equivalent isotropically radiated power in W",
-    .range = {0, HUGE_VAL},
-    .aboveLow = true,
+    .range = planning::radiatedRangeW,
     .excludes = notWithEirp,
     .excludesAdvice = radiatedAdvice,
     .set = [](Request& r, double v) { radiated(r, PowerForm::eirp, v); },
@@ -489,8 +495,7 @@ const OptionDescriptor fieldAt1km{
         "unattenuated field at 1 km in mV/m, as broadcast rules state the power (EMRP = "
         "E x E / 90 W)",
     .takes = "the unattenuated field at 1 km in mV/m",
-    .range = {0, HUGE_VAL},
-    .aboveLow = true,
+    .range = planning::fieldAt1kmRangeMvm,
     .excludes = notWithFieldAt1km,
     .excludesAdvice = radiatedAdvice,
     .set = [](Request& r, double v) { radiated(r, PowerForm::fieldAt1km, v); },
@@ -647,8 +652,9 @@ const OptionDescriptor field{
     .kind = OptionKind::list,
     .help =
         "the field strengths to reach, required, separated by commas: a number in the field "
-        "unit, or with its unit (54dBuV/m, 500uV/m, 0.5mV/m), or an S-meter reading (S9, S5, "
-        "S9+10: S9 is 50 uV into 50 ohm, 6 dB an S-unit, through the receiving antenna)",
+        "unit, or with its unit (54dBuV/m, 500uV/m, 0.5mV/m), or an S-meter reading S0 to "
+        "S9+60 (S9, S5, S9+10: S9 is 50 uV into 50 ohm, 6 dB an S-unit, through the receiving "
+        "antenna)",
     .takes = levelsTakes,
     .required = true,
     .read =
@@ -721,9 +727,12 @@ void declareOptions(CLI::App& c, OptionList options) {
                              ->type_name(std::string(d->valueName))
                              ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
         if (d->kind == OptionKind::word) {
+            // Any case, either micro sign, brackets or none: "DBUV/M" and
+            // "dB(µV/m)" are dBuV/m, "P368" is p368.
             std::vector<std::string> words;
             for (const OptionWord& w : d->words) words.emplace_back(w.name);
-            o->check(CLI::IsMember(words).description(""));
+            o->check(
+                CLI::IsMember(words, [](std::string s) { return unitKey(s); }).description(""));
         }
     }
     // Each option the other names is declared by now.

@@ -79,6 +79,9 @@ struct OptionDescriptor {
     // value), and the text of a default list; NaN and empty: none.
     double byDefault = NAN;
     std::string_view defaultText{};
+    // real: reads the number, where it may carry a unit; plain decimals
+    // when null.
+    bool (*number)(std::string_view text, double& value) = nullptr;
     // Where the value goes.
     void (*set)(Request&, double) = nullptr;      // real, whole, word
     path::DistanceList Request::*list = nullptr;  // distances

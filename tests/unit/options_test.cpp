@@ -121,6 +121,30 @@ TEST(Options, NumbersAreEchoedAsTypedAndHugeOnesAreOutOfRange) {
     }
 }
 
+// The frequency as people write it, with its unit or in MHz; the range is
+// that of the MHz it comes to.
+TEST(Options, TheFrequencyTakesItsUnit) {
+    for (const char* typed : {"137kHz", "137 kHz", "0.137MHz", "137khz", "0.137"}) {
+        Request r;
+        std::string error;
+        ASSERT_TRUE(read(tableOptions(), {"-f", typed}, r, error)) << typed << ": " << error;
+        EXPECT_EQ(r.inputs.frequencyMHz, 0.137) << typed;
+    }
+    const struct {
+        const char* typed;
+        const char* says;
+    } refused[] = {
+        {"137kHx", "--frequency: '137kHx' is not a number; it takes the frequency in MHz"},
+        {"0.5Hz", "--frequency: '0.5Hz' is out of range; it takes the frequency in MHz, 0.001 or"},
+    };
+    for (const auto& c : refused) {
+        Request r;
+        std::string error;
+        EXPECT_FALSE(read(tableOptions(), {"-f", c.typed}, r, error)) << c.typed;
+        EXPECT_EQ(error.rfind(c.says, 0), 0u) << error;
+    }
+}
+
 // --- The manual page --------------------------------------------------------
 
 std::string contents(const std::string& path) {
