@@ -14,6 +14,13 @@ std::string shortestDecimal(double v) {
     return std::string(digits, end);
 }
 
+std::string shortestNumber(double v) {
+    if (v == 0) v = 0.0;
+    char digits[64];
+    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+    return std::string(digits, end);
+}
+
 std::string significantDecimal(double v, int digits) {
     char text[64];
     const auto end =

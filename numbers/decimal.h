@@ -13,6 +13,11 @@ namespace pathcalc {
 // "1000000", "0.0001", "2.5"; zero is "0" whatever its sign.
 std::string shortestDecimal(double v);
 
+// The shortest text that reads back as `v`, with an exponent where that is
+// shorter (std::to_chars' own choice): "1000", "0.5", "1e+200"; zero is "0"
+// whatever its sign, since "-0" reads as a mistake.
+std::string shortestNumber(double v);
+
 // `v` to at most `digits` significant digits, with an exponent where it is
 // shorter (C's %g without trailing zeros): "5000", "0.006", "1e+06".
 std::string significantDecimal(double v, int digits);

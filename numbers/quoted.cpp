@@ -1,9 +1,11 @@
 // The quotes of the messages, and blanks set aside.
 #include "numbers/quoted.h"
 
+#include "numbers/escaped.h"
+
 namespace pathcalc {
 
-std::string inQuotes(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string inQuotes(std::string_view text) { return "'" + escapedText(text) + "'"; }
 
 std::string_view trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t");

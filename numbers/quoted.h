@@ -1,5 +1,6 @@
-// What the user typed: quoted in a message ("'text'"), and with the blanks
-// around it, which a quoted list may well hold ("30:land, sea"), set aside.
+// What the user typed: quoted in a message ("'text'", its control bytes
+// escaped), and with the blanks around it, which a quoted list may well hold
+// ("30:land, sea"), set aside.
 #pragma once
 
 #include <string>

@@ -4,6 +4,7 @@
 #include "model/state.h"
 #include "numbers/decimal.h"
 #include "numbers/quoted.h"
+#include "numbers/words.h"
 
 #include <cmath>
 #include <numbers>
@@ -15,15 +16,20 @@ namespace {
 // The calculator's S-meter: S = 9 - ln(50 / V) * 1.4427 below S9.
 constexpr double sNineDbuV = 33.979400086720375;  // 20 log10(50 uV)
 constexpr double nepersPerSUnit = 1.4427;
+// An S-meter's scale: S0 at its left end, S9+60 dB at its right.
+constexpr double sMeterTopDb = 60;
 
+// The units by their keys (numbers/words.h), which take them in any case,
+// with either micro sign and with brackets or without: "dBuV/m", "dBµV/m",
+// "dB(uV/m)", "MV/M". Longest first, so that "dbuv/m" is not read as "uv/m".
 struct UnitSpelling {
-    std::string_view text;
+    std::string_view key;
     FieldUnit unit;
 };
-// Longest first, so that "mV/m" is not read as "m" and "V/m".
 constexpr UnitSpelling spellings[] = {
-    {"dBuV/m", FieldUnit::dBuVm},  {"dB\u00b5V/m", FieldUnit::dBuVm}, {"uV/m", FieldUnit::uVm},
-    {"\u00b5V/m", FieldUnit::uVm}, {"mV/m", FieldUnit::mVm},
+    {"dbuv/m", FieldUnit::dBuVm},
+    {"uv/m", FieldUnit::uVm},
+    {"mv/m", FieldUnit::mVm},
 };
 
 bool fail(std::string& error, std::string_view text, std::string_view why) {
@@ -41,10 +47,12 @@ bool parseSMeter(std::string_view text, Level& level, std::string& error) {
     }
     double s = 0, db = 0;
     if (!readDecimal(units, s) || (plus != std::string_view::npos && !readDecimal(over, db)))
-        return fail(error, text, "is not an S-meter reading (S1 to S9, S9+20)");
+        return fail(error, text, "is not an S-meter reading (S0 to S9, S9+1 to S9+60)");
     if (s > 9) return fail(error, text, "is above S9; write S9+DB");
+    if (s < 0) return fail(error, text, "is below S0, where the meter starts");
     if (plus != std::string_view::npos && (s != 9 || db < 0))
         return fail(error, text, "is not an S-meter reading: only S9 takes +DB, DB 0 or more");
+    if (db > sMeterTopDb) return fail(error, text, "is above S9+60, where the meter ends");
     level.sMeter = true;
     level.value = sNineDbuV + (s < 9 ? (s - 9) / nepersPerSUnit * 20 / std::numbers::ln10 : db);
     return true;
@@ -77,9 +85,10 @@ std::string_view unitSuffix(FieldUnit unit) {
 }
 
 bool parseFieldUnit(std::string_view text, FieldUnit& unit) {
-    for (const FieldUnit u : {FieldUnit::dBuVm, FieldUnit::uVm, FieldUnit::mVm})
-        if (text == unitName(u)) {
-            unit = u;
+    const std::string key = unitKey(text);
+    for (const UnitSpelling& s : spellings)
+        if (key == s.key) {
+            unit = s.unit;
             return true;
         }
     return false;
@@ -118,10 +127,13 @@ bool parseLevel(std::string_view typed, FieldUnit unit, Level& level, std::strin
         return false;
     }
     if (text.front() == 'S' || text.front() == 's') return parseSMeter(text, level, error);
-    std::string_view number = text;
+    // The number and its unit read from the key, in which a number's
+    // characters stand as they were typed but for an exponent's E.
+    const std::string key = unitKey(text);
+    std::string_view number = key;
     for (const UnitSpelling& s : spellings)
-        if (text.ends_with(s.text)) {
-            number.remove_suffix(s.text.size());
+        if (key.ends_with(s.key)) {
+            number.remove_suffix(s.key.size());
             unit = s.unit;
             break;
         }
@@ -164,9 +176,29 @@ double levelDbuVm(const Level& level, double frequencyMHz, double rxEfficiencyPe
     return level.value - receiverVoltagePerFieldDb(frequencyMHz, rxEfficiencyPercent);
 }
 
+bool levelComputable(const Level& level, double frequencyMHz, double rxEfficiencyPercent,
+                     FieldUnit unit, std::string& error) {
+    const double dbuVm = levelDbuVm(level, frequencyMHz, rxEfficiencyPercent);
+    if (std::isfinite(dbuVm) && std::isfinite(fromDbuVm(dbuVm, unit))) return true;
+    return fail(
+        error, level.text,
+        "is a field strength beyond what can be computed with: " + significantDecimal(dbuVm, 6) +
+            " dBuV/m" +
+            (unit == FieldUnit::dBuVm ? std::string()
+                                      : " is no finite number of " + std::string(unitName(unit))));
+}
+
+bool levelsComputable(const std::vector<Level>& levels, double frequencyMHz,
+                      double rxEfficiencyPercent, FieldUnit unit, std::string& error) {
+    for (const Level& l : levels)
+        if (!levelComputable(l, frequencyMHz, rxEfficiencyPercent, unit, error)) return false;
+    return true;
+}
+
 std::string_view levelsAccepted() {
     return "field strengths separated by commas: a number in the field unit, or with its "
-           "unit (54dBuV/m, 500uV/m, 0.5mV/m), or an S-meter reading (S5, S9, S9+20)";
+           "unit (54dBuV/m, 500uV/m, 0.5mV/m), or an S-meter reading from S0 to S9+60 (S5, S9, "
+           "S9+20)";
 }
 
 }  // namespace pathcalc::planning

@@ -10,6 +10,8 @@
 // the transmitting antenna's efficiency, the antenna being such a monopole.
 #pragma once
 
+#include "model/state.h"
+
 #include <string_view>
 
 namespace pathcalc::planning {
@@ -18,6 +20,34 @@ enum class PowerForm { transmitterOutput, emrp, erp, eirp, fieldAt1km };
 
 inline constexpr double monopoleGain = 3;   // short monopole over perfect ground, over isotropic
 inline constexpr double dipoleGain = 1.64;  // half-wave dipole, over isotropic
+
+// The radiated powers the models compute with, W EMRP: far beyond any
+// station at either end (a transmitter's output at its efficiency gives
+// 1e-7 to 1e6 W), and far inside what a double carries through every figure
+// made from them: the output at 100 % efficiency in per cent, the field in
+// uV/m a metre from the antenna, the received power in W.
+inline constexpr InputRange emrpRangeW{1e-10, 1e10};
+// What the radiated forms take, each in its own unit, in round figures
+// whose radiated powers lie within emrpRangeW: --emrp, --erp and --eirp in
+// W, --field-at-1km in mV/m (1 uV/m to 100 V/m at 1 km).
+inline constexpr InputRange radiatedRangeW{1e-9, 1e9};
+inline constexpr InputRange fieldAt1kmRangeMvm{0.001, 100000};
+
+// The range of `value` a form takes: the radiated forms' above, the
+// transmitter output's the calculator's.
+constexpr InputRange formRange(PowerForm form) {
+    switch (form) {
+        case PowerForm::transmitterOutput:
+            return powerRangeW;
+        case PowerForm::fieldAt1km:
+            return fieldAt1kmRangeMvm;
+        case PowerForm::emrp:
+        case PowerForm::erp:
+        case PowerForm::eirp:
+            break;
+    }
+    return radiatedRangeW;
+}
 
 // `value` in W, or in mV/m for fieldAt1km; `txEfficiencyPercent` counts for
 // a transmitter output only.

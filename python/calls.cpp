@@ -3,6 +3,7 @@
 #include "python/calls.h"
 
 #include "numbers/decimal.h"
+#include "run/reachcommand.h"
 
 #include <cmath>
 

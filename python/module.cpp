@@ -5,8 +5,8 @@
 #include "python/calls.h"
 #include "python/pathcalls.h"
 #include "report/terrainlist.h"
-#include "run/reachoptions.h"
-#include "run/tableoptions.h"
+#include "run/reachcommand.h"
+#include "run/tablecommand.h"
 
 #include <pybind11/pybind11.h>
 
@@ -119,13 +119,13 @@ PYBIND11_MODULE(pathcalc, m) {
         joined({frequencyAndDistance, groundAndPower});
     static const std::vector<Keyword> reachParameters =
         joined({levelsAndFrequency, groundAndPower, p368Inputs, reachOwn});
-    static Command p368Command(tableOptions(), p368Parameters, {"--model=p368"});
-    static Command classicCommand(tableOptions(), classicParameters, {"--model=classic"});
-    static Command reachCommand(reachOptions(), reachParameters);
-    static const Function p368{"p368", &p368Command, p368Parameters, 2, path::Models::p368};
-    static const Function classic{"classic", &classicCommand, classicParameters, 2,
+    static CommandReader p368Reader(tableCommand(), p368Parameters, {"--model=p368"});
+    static CommandReader classicReader(tableCommand(), classicParameters, {"--model=classic"});
+    static CommandReader reachReader(reachCommand(), reachParameters);
+    static const Function p368{"p368", &p368Reader, p368Parameters, 2, path::Models::p368};
+    static const Function classic{"classic", &classicReader, classicParameters, 2,
                                   path::Models::classic};
-    static const Function reach{"reach", &reachCommand, reachParameters, 2};
+    static const Function reach{"reach", &reachReader, reachParameters, 2};
 
     definePathResults(m);
     define(m, p368, "P368Result",

@@ -10,6 +10,8 @@
 #include "python/broadcast.h"
 #include "python/results.h"
 #include "report/columns.h"
+#include "run/modelnotes.h"
+#include "run/reachcommand.h"
 
 #include <pybind11/numpy.h>
 
@@ -180,8 +182,8 @@ bool numeric(const OptionDescriptor& d) {
 // A call's arguments read: the options as the command reads them, and the
 // numbers broadcast, those that vary from element to element apart.
 struct PathArguments {
-    Request request;
-    std::shared_ptr<KeptPath> kept;  // the path of the request as read
+    std::shared_ptr<const ReadRequest> read;
+    const PathRequest* request = nullptr;  // read's
     Broadcast numbers;
     std::optional<std::size_t> distance;  // the argument of the distances
     struct Varying {
@@ -195,11 +197,11 @@ struct PathArguments {
 // the reader does not take is refused with its message.
 void checkValues(const Function& f, const PathArguments& p, const Keyword& k, std::size_t argument,
                  std::vector<std::string> given, std::size_t at) {
-    const path::Models models = p.request.inputs.models;
+    const path::Models models = p.request->inputs.models;
     const std::size_t n = p.numbers.isArray(argument) ? p.numbers.size() : 1;
     for (std::size_t i = 0; i < n; ++i) {
         const double v = p.numbers.at(argument, i);
-        if (takesNumber(*k.option, models, v)) continue;
+        if (optionTakesNumber(*k.option, models, v)) continue;
         const std::string text = python::given(k, shortestDecimal(v));
         if (at < given.size())
             given[at] = text;
@@ -249,10 +251,9 @@ PathArguments readPath(const Function& f, const Arguments& a) {
         given.push_back(python::given(*n.keyword, shortestDecimal(v)));
     }
     std::string error;
-    const ReadRequest* read = f.command->read(given, error);
-    if (!read) throw py::value_error(error);
-    p.request = read->request;
-    p.kept = read->path;
+    p.read = f.command->read(given, error);
+    if (!p.read) throw py::value_error(error);
+    p.request = &as<PathRequest>(*p.read->request);
     for (const Number& n : numbers)
         checkValues(f, p, *n.keyword, n.argument, given, n.at);
     return p;
@@ -288,11 +289,12 @@ template <class Write>
 std::string forEachRow(const PathArguments& p, bool wantsClassic, Write write) {
     py::gil_scoped_release released;
     if (p.varying.empty()) {
-        std::unique_lock<std::mutex> lock(p.kept->inUse, std::try_to_lock);
+        KeptPath& kept = *p.read->path;
+        std::unique_lock<std::mutex> lock(kept.inUse, std::try_to_lock);
         std::optional<path::PathModel> own;
-        std::optional<path::PathModel>& model = lock.owns_lock() ? p.kept->model : own;
-        if (!model) model.emplace(p.request.inputs);
-        const Path path{p.request.inputs, &*model};
+        std::optional<path::PathModel>& model = lock.owns_lock() ? kept.model : own;
+        if (!model) model.emplace(p.request->inputs);
+        const Path path{p.request->inputs, &*model};
         for (std::size_t i = 0; i < p.numbers.size(); ++i)
             writeRow(p, path, i, wantsClassic, write);
         return {};
@@ -311,9 +313,9 @@ std::string forEachRow(const PathArguments& p, bool wantsClassic, Write write) {
             auto it = paths.find(key);
             if (it == paths.end()) {
                 if (paths.size() >= keptPaths) paths.clear();
-                Request r = p.request;
+                PathRequest r = *p.request;
                 for (std::size_t j = 0; j < key.size(); ++j) p.varying[j].option->set(r, key[j]);
-                if (std::string refusal = p368Refuses(r.inputs); !refusal.empty()) return refusal;
+                if (std::string refusal = p368Refuses(r); !refusal.empty()) return refusal;
                 auto model = std::make_unique<path::PathModel>(r.inputs);
                 it = paths.emplace(key, Own{r.inputs, std::move(model)}).first;
             }
@@ -401,7 +403,7 @@ py::object reachRows(const Function& f, const Arguments& a) {
     const PathArguments p = readPath(f, a);
     if (!p.numbers.scalar())
         throw py::type_error("reach() takes one path: its numbers are scalars, not arrays");
-    const Request& request = p.request;
+    const auto& request = as<ReachRequest>(*p.read->request);
     std::vector<path::ReachRow> found;
     {
         py::gil_scoped_release released;

@@ -17,13 +17,6 @@ constexpr const char* flaggedColour = "#ff7f0e";
 constexpr const char* nearFieldColour = "#7f7f7f";
 constexpr const char* boundaryColour = "#666";
 
-std::string shortest(double v) {
-    if (v == 0) v = 0;  // "-0" reads as a mistake
-    char digits[64];
-    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
-    return std::string(digits, end);
-}
-
 // Points in `colour` with no line between them.
 svgplot::Series pointsAlone(std::vector<svgplot::Point> points, const char* colour,
                             svgplot::Marker marker) {
@@ -78,38 +71,8 @@ std::vector<svgplot::Point> belowAxis(const std::vector<svgplot::Point>& points,
 
 }  // namespace
 
-std::vector<std::string> describeInputs(const path::PathInputs& in) {
-    std::string s = shortest(in.frequencyMHz) + " MHz, ";
-    const std::vector<path::PathSection> sections = path::pathSections(in);
-    if (sections.size() > 1) {
-        // The sections as typed, each ground once with its length.
-        s += "path";
-        for (const path::PathSection& p : sections)
-            s += (&p == &sections.front() ? " " : ", ") +
-                 (std::isinf(p.lengthKm) ? std::string("then ") : shortest(p.lengthKm) + " km ") +
-                 p.label;
-    } else {
-        const path::GroundConstants g = path::groundOf(in);
-        if (in.terrain != 0) s += "terrain " + std::to_string(in.terrain) + " (";
-        s += "σ " + significantDecimal(g.conductivitySPerM, 4) + " S/m, εr " +
-             significantDecimal(g.permittivity, 4);
-        if (in.terrain != 0) s += ")";
-    }
-    s += ", power " + shortest(in.powerW) + " W, efficiency Tx " + shortest(in.txEfficiency) +
-         " %, Rx " + shortest(in.rxEfficiency) + " %";
-    std::vector<std::string> lines{s};
-    if (in.models != path::Models::classic) {
-        lines.push_back(
-            "P.368: radiated power " + shortest(in.powerW * in.txEfficiency / 100) +
-            " W, antenna heights Tx " + shortest(in.txHeightM) + " m, Rx " +
-            shortest(in.rxHeightM) + " m, " +
-            (in.polarization == p368::Polarization::vertical ? "vertical" : "horizontal") +
-            " polarization, Ns " + shortest(in.ns) + " N-units");
-    }
-    return lines;
-}
-
-FieldPlot::FieldPlot(const path::PathInputs& inputs) : inputs_(inputs) {}
+FieldPlot::FieldPlot(const path::PathInputs& inputs, std::vector<std::string> inputsTitle)
+    : inputs_(inputs), inputsTitle_(std::move(inputsTitle)) {}
 
 void FieldPlot::add(const path::Row& row) {
     if (row.hasClassic) {
@@ -126,7 +89,7 @@ void FieldPlot::add(const path::Row& row) {
 std::string FieldPlot::svg() const {
     svgplot::Figure f;
     f.title = {"Ground-wave field strength against distance"};
-    for (std::string& line : describeInputs(inputs_)) f.title.push_back(std::move(line));
+    for (const std::string& line : inputsTitle_) f.title.push_back(line);
     f.panelWidth = 640;
     f.panelHeight = 380;
     svgplot::Panel p;
@@ -170,8 +133,9 @@ std::string FieldPlot::svg() const {
     }
     if (!marks.empty()) {
         for (svgplot::Series& s : marks) p.series.push_back(std::move(s));
-        f.legend.push_back({"below " + shortest(axis.low) + " dB(µV/m): marked at the axis' foot",
-                            "#555", false, "", svgplot::Marker::below});
+        f.legend.push_back(
+            {"below " + shortestNumber(axis.low) + " dB(µV/m): marked at the axis' foot", "#555",
+             false, "", svgplot::Marker::below});
     }
     if (!near_.empty()) {
         // Hollow points over the curves, in the near field.

@@ -10,24 +10,22 @@
 #include "plot/thinnedcurve.h"
 
 #include <string>
+#include <vector>
 
 namespace pathcalc::report {
 
 class FieldPlot {
 public:
     // Its memory is bounded by the picture's width whatever the number of
-    // rows added.
-    explicit FieldPlot(const path::PathInputs& inputs);
+    // rows added. The title says the inputs in `inputsTitle`'s lines.
+    FieldPlot(const path::PathInputs& inputs, std::vector<std::string> inputsTitle);
     void add(const path::Row& row);
     std::string svg() const;
 
 private:
     path::PathInputs inputs_;
+    std::vector<std::string> inputsTitle_;
     svgplot::ThinnedCurve classic_, flagged_, p368_, near_;
 };
-
-// The inputs in words, for a title: a line with the frequency, ground, power
-// and efficiencies, and one with the P.368 inputs when that method is asked for.
-std::vector<std::string> describeInputs(const path::PathInputs& inputs);
 
 }  // namespace pathcalc::report

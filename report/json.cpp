@@ -62,4 +62,20 @@ void appendJsonKey(std::string& out, std::string_view key) {
     out += ':';
 }
 
+void JsonObject::key(std::string_view k) {
+    if (!first) out += ',';
+    first = false;
+    appendJsonKey(out, k);
+}
+
+void JsonObject::number(std::string_view k, double v) {
+    key(k);
+    appendJsonNumber(out, v);
+}
+
+void JsonObject::text(std::string_view k, std::string_view v) {
+    key(k);
+    appendJsonString(out, v);
+}
+
 }  // namespace pathcalc::report

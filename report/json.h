@@ -18,4 +18,16 @@ void appendJsonNumber(std::string& out, double value, int digits = -1);
 // `"key":`, the key escaped.
 void appendJsonKey(std::string& out, std::string_view key);
 
+// The members of one object, written into `out` one after another with
+// the commas between them; the braces are the caller's.
+struct JsonObject {
+    std::string& out;
+    bool first = true;
+
+    // `"key":`, after a comma unless it is the first; the value follows.
+    void key(std::string_view k);
+    void number(std::string_view k, double v);
+    void text(std::string_view k, std::string_view v);
+};
+
 }  // namespace pathcalc::report

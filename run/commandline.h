@@ -1,6 +1,7 @@
-// The command line: --help, --version, --model, and the table and
-// terrains subcommands. Without arguments the calculator starts and the
-// command line never comes here.
+// The command line: --help, --version, the calculator's --model, and the
+// table, reach and terrains subcommands, one entry each (run/command.h).
+// Without arguments the calculator starts and the command line never comes
+// here.
 #pragma once
 
 namespace pathcalc {

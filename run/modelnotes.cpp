@@ -6,33 +6,14 @@
 #include "model/state.h"
 #include "numbers/decimal.h"
 #include "path/pathmodel.h"
+#include "run/options.h"
 
 #include <cstdio>
 #include <string>
 
 namespace pathcalc {
 
-namespace {
-
-const char* formOption(planning::PowerForm form) {
-    switch (form) {
-        case planning::PowerForm::emrp:
-            return "--emrp";
-        case planning::PowerForm::erp:
-            return "--erp";
-        case planning::PowerForm::eirp:
-            return "--eirp";
-        case planning::PowerForm::fieldAt1km:
-            return "--field-at-1km";
-        case planning::PowerForm::transmitterOutput:
-            break;
-    }
-    return "--power";
-}
-
-}  // namespace
-
-void noteClassicModel(const Request& r, const char* command) {
+void noteClassicModel(const PathRequest& r, const char* command) {
     if (r.inputs.models == path::Models::p368) return;
     const std::size_t grounds = path::pathSections(r.inputs).size();
     if (grounds > 1)
@@ -49,10 +30,17 @@ void noteClassicModel(const Request& r, const char* command) {
         std::fprintf(stderr,
                      "pathcalc %s: the classic model takes %s %s as a transmitter output of %s W "
                      "at 100 %% efficiency%s\n",
-                     command, formOption(r.inputs.powerForm),
+                     command, std::string(powerFormOption(r.inputs.powerForm)).c_str(),
                      significantDecimal(r.inputs.powerValue, 6).c_str(),
                      significantDecimal(r.inputs.powerW, 6).c_str(), outside.c_str());
     }
+}
+
+std::string p368Refuses(const PathRequest& request) {
+    if (request.inputs.models == path::Models::classic) return {};
+    const std::string_view refusal = path::p368Refusal(request.inputs);
+    return refusal.empty() ? std::string()
+                           : "the P.368 method does not take " + std::string(refusal);
 }
 
 }  // namespace pathcalc

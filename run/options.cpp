@@ -1,4 +1,4 @@
-// The descriptors of the options, and what is made from them: the CLI11
+// The descriptors of a path's options, and what is made from them: the CLI11
 // declarations, the help texts, the checks and their messages. Each range
 // is the calculator's for the classic inputs (model/state.h) and the
 // method's for the P.368 ones (p368/p368.h); the distance and the frequency
@@ -8,7 +8,11 @@
 
 #include "model/state.h"
 #include "numbers/decimal.h"
+#include "numbers/frequency.h"
 #include "numbers/quoted.h"
+#include "numbers/words.h"
+#include "path/pathmodel.h"
+#include "planning/power.h"
 #include "planning/sections.h"
 
 #include <algorithm>
@@ -21,16 +25,15 @@ namespace {
 using path::Models;
 
 // The defaults the code starts from; each descriptor takes its own from here.
-const Request unset;
+const PathRequest unset;
+
+path::PathInputs& inputsOf(Request& r) { return as<PathRequest>(r).inputs; }
+const path::PathInputs& inputsOf(const Request& r) { return as<PathRequest>(r).inputs; }
 
 constexpr OptionWord modelWords[] = {
     {"classic", static_cast<int>(Models::classic)},
     {"p368", static_cast<int>(Models::p368)},
     {"both", static_cast<int>(Models::both)},
-};
-constexpr OptionWord calculatorModelWords[] = {
-    {"classic", static_cast<int>(Models::classic)},
-    {"p368", static_cast<int>(Models::p368), "ITU-R P.368 for the same inputs"},
 };
 constexpr OptionWord polarizationWords[] = {
     {"vertical", static_cast<int>(p368::Polarization::vertical)},
@@ -56,25 +59,8 @@ constexpr OptionWord fieldUnitWords[] = {
     {"mV/m", static_cast<int>(planning::FieldUnit::mVm)},
 };
 
-// The options that exclude others, by name.
-constexpr std::string_view terrainName[] = {"--terrain"};
-constexpr std::string_view groundNames[] = {"--terrain", "--sigma", "--epsilon"};
-constexpr std::string_view radiatedNames[] = {"--emrp", "--erp", "--eirp", "--field-at-1km"};
-constexpr std::string_view notWithEmrp[] = {"--power", "--tx-efficiency", "--erp", "--eirp",
-                                            "--field-at-1km"};
-constexpr std::string_view notWithErp[] = {"--power", "--tx-efficiency", "--emrp", "--eirp",
-                                           "--field-at-1km"};
-constexpr std::string_view notWithEirp[] = {"--power", "--tx-efficiency", "--emrp", "--erp",
-                                            "--field-at-1km"};
-constexpr std::string_view notWithFieldAt1km[] = {"--power", "--tx-efficiency", "--emrp", "--erp",
-                                                  "--eirp"};
-
-constexpr std::string_view radiatedAdvice =
-    "give one of --power (with --tx-efficiency), --emrp, --erp, --eirp and --field-at-1km";
-
-// What a section list and a list of levels take, for the messages.
+// What a section list takes, for the messages.
 const std::string sectionsTakes = planning::sectionsAccepted();
-const std::string levelsTakes(planning::levelsAccepted());
 
 using planning::PowerForm;
 
@@ -82,17 +68,33 @@ using planning::PowerForm;
 // models take: P.368 the radiated power itself, the classic model its
 // equivalent output.
 void radiated(Request& r, PowerForm form, double v) {
-    r.inputs.powerForm = form;
-    r.inputs.powerValue = v;
-    r.inputs.powerW = planning::emrpW(form, v, 100);
-    r.inputs.txEfficiency = 100;
+    path::PathInputs& in = inputsOf(r);
+    in.powerForm = form;
+    in.powerValue = v;
+    in.powerW = planning::emrpW(form, v, 100);
+    in.txEfficiency = 100;
 }
 
-constexpr OptionWord listFormatWords[] = {
-    {"text", static_cast<int>(report::ListFormat::text), "aligned columns, for reading"},
-    {"csv", static_cast<int>(report::ListFormat::csv), "RFC 4180, for spreadsheets"},
-    {"json", static_cast<int>(report::ListFormat::json), "JSON Lines, one object a line"},
+// Each form of the power: its name in the JSON inputs line and the option
+// that gives it.
+struct PowerFormName {
+    PowerForm form;
+    std::string_view name;
+    const OptionDescriptor* option;
 };
+const PowerFormName powerFormNames[] = {
+    {PowerForm::transmitterOutput, "transmitter-output", &option::power},
+    {PowerForm::emrp, "emrp", &option::emrp},
+    {PowerForm::erp, "erp", &option::erp},
+    {PowerForm::eirp, "eirp", &option::eirp},
+    {PowerForm::fieldAt1km, "field-at-1km", &option::fieldAt1km},
+};
+
+const PowerFormName& powerFormOf(PowerForm form) {
+    for (const PowerFormName& f : powerFormNames)
+        if (f.form == form) return f;
+    return powerFormNames[0];
+}
 
 std::string rangeText(InputRange r, bool aboveLow) {
     if (std::isinf(r.high))
@@ -227,7 +229,7 @@ std::string withItsPartner(OptionList options, const OptionDescriptor& d) {
 std::string pairingError(const CLI::App& c, OptionList options) {
     for (const OptionDescriptor* d : options) {
         if (!given(c, d->name)) continue;
-        for (const std::string_view excluded : d->excludes) {
+        for (const std::string_view excluded : optionExcludes(*d)) {
             if (!given(c, excluded)) continue;
             // The other option by what it takes, or with its partner when it
             // goes with one.
@@ -237,8 +239,8 @@ std::string pairingError(const CLI::App& c, OptionList options) {
                                                               : withItsPartner(options, *other);
             return failureLine(
                 d->name, "cannot go with " + std::string(excluded),
-                !d->excludesAdvice.empty()
-                    ? std::string(d->excludesAdvice)
+                !d->group->advice.empty()
+                    ? std::string(d->group->advice)
                     : "give " + theirs + " or " + withItsPartner(options, *d) + ", not both");
         }
     }
@@ -265,6 +267,18 @@ std::string typedAs(std::string_view text, double km) {
     return shortestDecimal(km);
 }
 
+// "a model", "an atmosphere": what a word names, with its article.
+std::string withArticle(std::string_view noun) {
+    const bool vowel = !noun.empty() && std::string_view("aeiou").find(noun.front()) != noun.npos;
+    return (vowel ? "an " : "a ") + std::string(noun);
+}
+
+// Whether a number read for `d` lies in `range`, above its low end where
+// the range leaves that out.
+bool inRange(const OptionDescriptor& d, InputRange range, double v) {
+    return (d.aboveLow ? v > range.low : v >= range.low) && v <= range.high;
+}
+
 // Reads one option's value; false with the message in `error`.
 bool readValue(const OptionDescriptor& d, const std::string& text, Models m, Request& r,
                std::string& error) {
@@ -276,11 +290,10 @@ bool readValue(const OptionDescriptor& d, const std::string& text, Models m, Req
     switch (d.kind) {
         case OptionKind::real: {
             double v = 0;
-            if (!readDecimal(text, v))
+            if (!(d.number ? d.number(text, v) : readDecimal(text, v)))
                 return fail(inQuotes(text) +
                             (beyondDoubles(text) ? " is out of range" : " is not a number"));
-            if (!((d.aboveLow ? v > range.low : v >= range.low) && v <= range.high))
-                return fail(inQuotes(text) + " is out of range");
+            if (!inRange(d, range, v)) return fail(inQuotes(text) + " is out of range");
             d.set(r, v);
             return true;
         }
@@ -293,7 +306,7 @@ bool readValue(const OptionDescriptor& d, const std::string& text, Models m, Req
             return true;
         }
         case OptionKind::distances: {
-            path::DistanceList& list = r.*d.list;
+            path::DistanceList& list = d.list(r);
             std::string why;
             if (!list.parse(text, why)) return fail(why);
             if (list.smallest() < range.low || list.largest() > range.high) {
@@ -304,14 +317,14 @@ bool readValue(const OptionDescriptor& d, const std::string& text, Models m, Req
         }
         case OptionKind::word:
             for (const OptionWord& w : d.words)
-                if (w.name == text) {
+                if (unitKey(w.name) == unitKey(text)) {
                     d.set(r, w.value);
                     return true;
                 }
-            return fail(inQuotes(text) + " is not a " + std::string(d.takes));
+            return fail(inQuotes(text) + " is not " + withArticle(d.takes));
         case OptionKind::file:
             if (text.empty()) return fail("is empty");
-            r.*d.text = text;
+            d.text(r, text);
             return true;
         case OptionKind::list: {
             std::string why;
@@ -326,7 +339,7 @@ void setDefault(const OptionDescriptor& d, Request& r) {
     if (d.set && !std::isnan(d.byDefault)) d.set(r, d.byDefault);
     if (d.list && !d.defaultText.empty()) {
         std::string why;
-        (r.*d.list).parse(d.defaultText, why);
+        d.list(r).parse(d.defaultText, why);
     }
 }
 
@@ -340,32 +353,103 @@ using path::p368HeightM;
 using path::p368NsUnits;
 using path::p368ScaleHeightKm;
 
+namespace {
+
+// A number in a title, "%" and units after it.
+std::string titled(double v, std::string_view before, std::string_view after) {
+    return std::string(before) + shortestNumber(v) + std::string(after);
+}
+
+// The ground as the title shows it: the sections as typed, each ground once
+// with its length, or the one ground with its constants.
+std::string groundTitle(const Request& r) {
+    const path::PathInputs& in = inputsOf(r);
+    const std::vector<path::PathSection> sections = path::pathSections(in);
+    if (sections.size() > 1) {
+        std::string s = "path";
+        for (const path::PathSection& p : sections)
+            s += (&p == &sections.front() ? " " : ", ") +
+                 (std::isinf(p.lengthKm) ? std::string("then ")
+                                         : shortestNumber(p.lengthKm) + " km ") +
+                 p.label;
+        return s;
+    }
+    const path::GroundConstants g = path::groundOf(in);
+    std::string s;
+    if (in.terrain != 0) s += "terrain " + std::to_string(in.terrain) + " (";
+    s += "σ " + significantDecimal(g.conductivitySPerM, 4) + " S/m, εr " +
+         significantDecimal(g.permittivity, 4);
+    if (in.terrain != 0) s += ")";
+    return s;
+}
+
+// The ground as the list of its sections, one for a homogeneous path.
+void groundJson(const Request& r, report::JsonObject& o) {
+    o.key("path");
+    std::string& out = o.out;
+    out += '[';
+    const std::vector<path::PathSection> sections = path::pathSections(inputsOf(r));
+    for (const path::PathSection& s : sections) {
+        if (&s != &sections.front()) out += ',';
+        out += '{';
+        report::JsonObject section{out};
+        section.number("length_km", s.lengthKm);  // null: open-ended
+        section.key("ground");
+        if (s.label.empty())
+            out += "null";
+        else
+            report::appendJsonString(out, s.label);
+        section.number("sigma_S_per_m", s.ground.conductivitySPerM);
+        section.number("epsilon", s.ground.permittivity);
+        out += '}';
+    }
+    out += ']';
+}
+
+// The power as given and as the classic model takes it.
+void powerJson(const Request& r, report::JsonObject& o) {
+    const path::PathInputs& in = inputsOf(r);
+    o.text("power_form", powerFormName(in.powerForm));
+    o.number("power_given", in.powerValue);
+    o.number("power_W", in.powerW);
+}
+
+const OptionDescriptor* const groundMembers[] = {&terrain, &sigma, &epsilon, &path};
+const OptionDescriptor* const powerMembers[] = {&power, &txEfficiency, &emrp,
+                                                &erp,   &eirp,         &fieldAt1km};
+
+}  // namespace
+
+const ExclusionGroup groundGroup{
+    .name = "ground",
+    .members = groundMembers,
+    .json = groundJson,
+    .title = groundTitle,
+};
+const ExclusionGroup powerGroup{
+    .name = "power",
+    .members = powerMembers,
+    .inPlaceOfAll = true,
+    .advice =
+        "give one of --power (with --tx-efficiency), --emrp, --erp, --eirp and --field-at-1km",
+    .json = powerJson,
+    .title = [](const Request& r) { return titled(inputsOf(r).powerW, "power ", " W"); },
+};
+
 const OptionDescriptor frequency{
     .shortName = "-f",
     .name = "--frequency",
     .valueName = "MHZ",
-    .help = "frequency in MHz",
+    .help = "frequency in MHz, or with its unit (137kHz, 1.8MHz)",
     .takes = "the frequency in MHz",
     .required = true,
     .range = {lowestFrequencyMHz, HUGE_VAL},
     .p368Range = p368FrequencyMHz,
-    .set = [](Request& r, double v) { r.inputs.frequencyMHz = v; },
-};
-const OptionDescriptor distance{
-    .shortName = "-d",
-    .name = "--distance",
-    .valueName = "LIST",
-    .kind = OptionKind::distances,
-    .help =
-        "distances in km, separated by commas; A:B:N is N distances from A to B, evenly "
-        "spaced on a logarithmic scale (N 2 to " +
-        std::to_string(path::maxRangeCount) + ")",
-    .takes = "distances in km",
-    .takesMore = ", and ranges A:B:N, separated by commas",
-    .range = pathRangeKm,
-    .p368Range = p368DistanceKm,
-    .defaultText = "1:10000:41",
-    .list = &Request::distances,
+    .number = readFrequencyMHz,
+    .set = [](Request& r, double v) { inputsOf(r).frequencyMHz = v; },
+    .jsonKey = "frequency_MHz",
+    .value = [](const Request& r) { return inputsOf(r).frequencyMHz; },
+    .title = [](const Request& r) { return titled(inputsOf(r).frequencyMHz, "", " MHz"); },
 };
 const OptionDescriptor terrain{
     .shortName = "-t",
@@ -376,8 +460,9 @@ const OptionDescriptor terrain{
     .takes = "a terrain type",
     .note = " (the calculator's list: pathcalc terrains)",
     .range = {1, terrainCount},
+    .group = &groundGroup,
     .byDefault = static_cast<double>(unset.inputs.terrain),
-    .set = [](Request& r, double v) { r.inputs.terrain = static_cast<int>(v); },
+    .set = [](Request& r, double v) { inputsOf(r).terrain = static_cast<int>(v); },
 };
 const OptionDescriptor sigma{
     .shortName = "-s",
@@ -387,12 +472,12 @@ const OptionDescriptor sigma{
     .takes = "the ground's conductivity in S/m",
     .range = {0, HUGE_VAL},
     .aboveLow = true,
-    .excludes = terrainName,
+    .group = &groundGroup,
     .needs = "--epsilon",
     .set =
         [](Request& r, double v) {
-            r.inputs.terrain = 0;
-            r.inputs.sigma = v;
+            inputsOf(r).terrain = 0;
+            inputsOf(r).sigma = v;
         },
 };
 const OptionDescriptor epsilon{
@@ -402,12 +487,12 @@ const OptionDescriptor epsilon{
     .help = "ground relative permittivity",
     .takes = "the ground's relative permittivity",
     .range = {path::p368LowestEpsilon, HUGE_VAL},
-    .excludes = terrainName,
+    .group = &groundGroup,
     .needs = "--sigma",
     .set =
         [](Request& r, double v) {
-            r.inputs.terrain = 0;
-            r.inputs.epsilon = v;
+            inputsOf(r).terrain = 0;
+            inputsOf(r).epsilon = v;
         },
 };
 const OptionDescriptor path{
@@ -422,10 +507,11 @@ const OptionDescriptor path{
         ", SIGMA/EPSILON or a named ground (sea, land...: pathcalc terrains lists them); "
         "e.g. 30:7,45:sea,land",
     .takes = sectionsTakes,
-    .excludes = groundNames,
+    .group = &groundGroup,
     .read =
         [](Request& r, const std::string& text, std::string& why) {
-            return planning::parseSections(text, path::p368LowestEpsilon, r.inputs.sections, why);
+            return planning::parseSections(text, path::p368LowestEpsilon, inputsOf(r).sections,
+                                           why);
         },
 };
 const OptionDescriptor power{
@@ -435,14 +521,14 @@ const OptionDescriptor power{
     .help = "transmitter power in W",
     .takes = "the transmitter power in W",
     .range = powerRangeW,
-    .excludes = radiatedNames,
-    .excludesAdvice = radiatedAdvice,
+    .group = &powerGroup,
     .byDefault = unset.inputs.powerW,
     .set =
         [](Request& r, double v) {
-            r.inputs.powerForm = PowerForm::transmitterOutput;
-            r.inputs.powerValue = v;
-            r.inputs.powerW = v;
+            path::PathInputs& in = inputsOf(r);
+            in.powerForm = PowerForm::transmitterOutput;
+            in.powerValue = v;
+            in.powerW = v;
         },
 };
 // The radiated forms: each in place of the transmitter output and its
@@ -454,10 +540,8 @@ const OptionDescriptor emrp{
         "effective monopole radiated power in W (1000 W EMRP gives 300 mV/m at 1 km over "
         "perfect ground)",
     .takes = "the effective monopole radiated power in W",
-    .range = {0, HUGE_VAL},
-    .aboveLow = true,
-    .excludes = notWithEmrp,
-    .excludesAdvice = radiatedAdvice,
+    .range = planning::radiatedRangeW,
+    .group = &powerGroup,
     .set = [](Request& r, double v) { radiated(r, PowerForm::emrp, v); },
 };
 const OptionDescriptor erp{
@@ -465,10 +549,8 @@ const OptionDescriptor erp{
     .valueName = "W",
     .help = "radiated power in W over a half-wave dipole (EMRP = ERP x 1.64 / 3)",
     .takes = "the effective radiated power in W",
-    .range = {0, HUGE_VAL},
-    .aboveLow = true,
-    .excludes = notWithErp,
-    .excludesAdvice = radiatedAdvice,
+    .range = planning::radiatedRangeW,
+    .group = &powerGroup,
     .set = [](Request& r, double v) { radiated(r, PowerForm::erp, v); },
 };
 const OptionDescriptor eirp{
@@ -476,10 +558,8 @@ const OptionDescriptor eirp{
     .valueName = "W",
     .help = "radiated power in W over an isotropic antenna (EMRP = EIRP / 3)",
     .takes = "the equivalent isotropically radiated power in W",
-    .range = {0, HUGE_VAL},
-    .aboveLow = true,
-    .excludes = notWithEirp,
-    .excludesAdvice = radiatedAdvice,
+    .range = planning::radiatedRangeW,
+    .group = &powerGroup,
     .set = [](Request& r, double v) { radiated(r, PowerForm::eirp, v); },
 };
 const OptionDescriptor fieldAt1km{
@@ -489,10 +569,8 @@ const OptionDescriptor fieldAt1km{
         "unattenuated field at 1 km in mV/m, as broadcast rules state the power (EMRP = "
         "E x E / 90 W)",
     .takes = "the unattenuated field at 1 km in mV/m",
-    .range = {0, HUGE_VAL},
-    .aboveLow = true,
-    .excludes = notWithFieldAt1km,
-    .excludesAdvice = radiatedAdvice,
+    .range = planning::fieldAt1kmRangeMvm,
+    .group = &powerGroup,
     .set = [](Request& r, double v) { radiated(r, PowerForm::fieldAt1km, v); },
 };
 const OptionDescriptor txEfficiency{
@@ -501,8 +579,19 @@ const OptionDescriptor txEfficiency{
     .help = "transmitting antenna efficiency in %",
     .takes = "an antenna efficiency in %",
     .range = efficiencyRange,
+    .group = &powerGroup,
+    .with = "--power",
     .byDefault = unset.inputs.txEfficiency,
-    .set = [](Request& r, double v) { r.inputs.txEfficiency = v; },
+    .set = [](Request& r, double v) { inputsOf(r).txEfficiency = v; },
+    // With the radiated power it makes, which P.368 takes.
+    .json =
+        [](const Request& r, report::JsonObject& o) {
+            const path::PathInputs& in = inputsOf(r);
+            o.number("tx_efficiency_percent", in.txEfficiency);
+            o.number("emrp_W", in.powerW * in.txEfficiency / 100);
+        },
+    .title =
+        [](const Request& r) { return titled(inputsOf(r).txEfficiency, "efficiency Tx ", " %"); },
 };
 const OptionDescriptor rxEfficiency{
     .name = "--rx-efficiency",
@@ -511,7 +600,10 @@ const OptionDescriptor rxEfficiency{
     .takes = "an antenna efficiency in %",
     .range = efficiencyRange,
     .byDefault = unset.inputs.rxEfficiency,
-    .set = [](Request& r, double v) { r.inputs.rxEfficiency = v; },
+    .set = [](Request& r, double v) { inputsOf(r).rxEfficiency = v; },
+    .jsonKey = "rx_efficiency_percent",
+    .value = [](const Request& r) { return inputsOf(r).rxEfficiency; },
+    .title = [](const Request& r) { return titled(inputsOf(r).rxEfficiency, "Rx ", " %"); },
 };
 const OptionDescriptor txHeight{
     .name = "--tx-height",
@@ -521,7 +613,11 @@ const OptionDescriptor txHeight{
     .takes = "an antenna height in m",
     .range = p368HeightM,
     .byDefault = unset.inputs.txHeightM,
-    .set = [](Request& r, double v) { r.inputs.txHeightM = v; },
+    .set = [](Request& r, double v) { inputsOf(r).txHeightM = v; },
+    .jsonKey = "tx_height_m",
+    .value = [](const Request& r) { return inputsOf(r).txHeightM; },
+    .title =
+        [](const Request& r) { return titled(inputsOf(r).txHeightM, "antenna heights Tx ", " m"); },
 };
 const OptionDescriptor rxHeight{
     .name = "--rx-height",
@@ -531,7 +627,10 @@ const OptionDescriptor rxHeight{
     .takes = "an antenna height in m",
     .range = p368HeightM,
     .byDefault = unset.inputs.rxHeightM,
-    .set = [](Request& r, double v) { r.inputs.rxHeightM = v; },
+    .set = [](Request& r, double v) { inputsOf(r).rxHeightM = v; },
+    .jsonKey = "rx_height_m",
+    .value = [](const Request& r) { return inputsOf(r).rxHeightM; },
+    .title = [](const Request& r) { return titled(inputsOf(r).rxHeightM, "Rx ", " m"); },
 };
 const OptionDescriptor polarization{
     .name = "--polarization",
@@ -543,7 +642,16 @@ const OptionDescriptor polarization{
     .byDefault = static_cast<double>(unset.inputs.polarization),
     .set =
         [](Request& r, double v) {
-            r.inputs.polarization = static_cast<p368::Polarization>(static_cast<int>(v));
+            inputsOf(r).polarization = static_cast<p368::Polarization>(static_cast<int>(v));
+        },
+    .jsonKey = "polarization",
+    .value = [](const Request& r) { return static_cast<double>(inputsOf(r).polarization); },
+    .title =
+        [](const Request& r) {
+            return std::string(inputsOf(r).polarization == p368::Polarization::vertical
+                                   ? "vertical"
+                                   : "horizontal") +
+                   " polarization";
         },
 };
 const OptionDescriptor ns{
@@ -554,7 +662,10 @@ const OptionDescriptor ns{
     .takes = "the surface refractivity in N-units",
     .range = p368NsUnits,
     .byDefault = unset.inputs.ns,
-    .set = [](Request& r, double v) { r.inputs.ns = v; },
+    .set = [](Request& r, double v) { inputsOf(r).ns = v; },
+    .jsonKey = "ns_N_units",
+    .value = [](const Request& r) { return inputsOf(r).ns; },
+    .title = [](const Request& r) { return titled(inputsOf(r).ns, "Ns ", " N-units"); },
 };
 const OptionDescriptor atmosphere{
     .name = "--atmosphere",
@@ -566,7 +677,15 @@ const OptionDescriptor atmosphere{
     .byDefault = static_cast<double>(unset.inputs.atmosphere),
     .set =
         [](Request& r, double v) {
-            r.inputs.atmosphere = static_cast<p368::Atmosphere>(static_cast<int>(v));
+            inputsOf(r).atmosphere = static_cast<p368::Atmosphere>(static_cast<int>(v));
+        },
+    .jsonKey = "atmosphere",
+    .value = [](const Request& r) { return static_cast<double>(inputsOf(r).atmosphere); },
+    .title =
+        [](const Request& r) {
+            return std::string(inputsOf(r).atmosphere == p368::Atmosphere::exponential
+                                   ? "exponential atmosphere"
+                                   : "effective earth radius");
         },
 };
 const OptionDescriptor scaleHeight{
@@ -577,7 +696,17 @@ const OptionDescriptor scaleHeight{
     .takes = "the scale height in km",
     .range = p368ScaleHeightKm,
     .byDefault = unset.inputs.scaleHeightKm,
-    .set = [](Request& r, double v) { r.inputs.scaleHeightKm = v; },
+    .set = [](Request& r, double v) { inputsOf(r).scaleHeightKm = v; },
+    .jsonKey = "scale_height_km",
+    .value = [](const Request& r) { return inputsOf(r).scaleHeightKm; },
+    // The straight rays of the effective radius have no scale height.
+    .title =
+        [](const Request& r) {
+            const path::PathInputs& in = inputsOf(r);
+            return in.atmosphere == p368::Atmosphere::exponential
+                       ? titled(in.scaleHeightKm, "scale height ", " km")
+                       : std::string();
+        },
 };
 const OptionDescriptor model{
     .shortName = "-m",
@@ -587,28 +716,10 @@ const OptionDescriptor model{
     .takes = "model",
     .words = modelWords,
     .byDefault = static_cast<double>(unset.inputs.models),
-    .set = [](Request& r, double v) { r.inputs.models = static_cast<Models>(static_cast<int>(v)); },
-};
-const OptionDescriptor calculatorModel{
-    .shortName = "-m",
-    .name = "--model",
-    .valueName = "M",
-    .kind = OptionKind::word,
-    .takes = "model",
-    .note = ": the results panel's model at start; key M changes it",
-    .words = calculatorModelWords,
-    .byDefault = static_cast<double>(Models::classic),
-    .set = [](Request& r, double v) { r.inputs.models = static_cast<Models>(static_cast<int>(v)); },
-};
-const OptionDescriptor listFormat{
-    .name = "--format",
-    .valueName = "F",
-    .kind = OptionKind::word,
-    .takes = "format",
-    .words = listFormatWords,
-    .byDefault = static_cast<double>(unset.listFormat),
     .set = [](Request& r,
-              double v) { r.listFormat = static_cast<report::ListFormat>(static_cast<int>(v)); },
+              double v) { inputsOf(r).models = static_cast<Models>(static_cast<int>(v)); },
+    .jsonKey = "model",
+    .value = [](const Request& r) { return static_cast<double>(inputsOf(r).models); },
 };
 const OptionDescriptor format{
     .name = "--format",
@@ -617,18 +728,11 @@ const OptionDescriptor format{
     .takes = "format",
     .words = formatWords,
     .byDefault = static_cast<double>(unset.format),
-    .set = [](Request& r,
-              double v) { r.format = static_cast<report::Format>(static_cast<int>(v)); },
-};
-const OptionDescriptor svg{
-    .name = "--svg",
-    .valueName = "FILE",
-    .kind = OptionKind::file,
-    .help =
-        "also draw field strength against distance into FILE (SVG); - draws it on "
-        "standard output in place of the table",
-    .takes = "the name of the SVG file to draw into",
-    .text = &Request::svg,
+    .set =
+        [](Request& r, double v) {
+            as<PathRequest>(r).format = static_cast<report::Format>(static_cast<int>(v));
+        },
+    .role = OptionRole::output,
 };
 const OptionDescriptor fieldUnit{
     .name = "--field-unit",
@@ -638,26 +742,34 @@ const OptionDescriptor fieldUnit{
     .note = ": the unit of the field columns and of the levels",
     .words = fieldUnitWords,
     .byDefault = static_cast<double>(unset.fieldUnit),
-    .set = [](Request& r,
-              double v) { r.fieldUnit = static_cast<planning::FieldUnit>(static_cast<int>(v)); },
-};
-const OptionDescriptor field{
-    .name = "--field",
-    .valueName = "LEVELS",
-    .kind = OptionKind::list,
-    .help =
-        "the field strengths to reach, required, separated by commas: a number in the field "
-        "unit, or with its unit (54dBuV/m, 500uV/m, 0.5mV/m), or an S-meter reading (S9, S5, "
-        "S9+10: S9 is 50 uV into 50 ohm, 6 dB an S-unit, through the receiving antenna)",
-    .takes = levelsTakes,
-    .required = true,
-    .read =
-        [](Request& r, const std::string& text, std::string& why) {
-            return planning::parseLevels(text, r.fieldUnit, r.levels, why);
+    .set =
+        [](Request& r, double v) {
+            as<PathRequest>(r).fieldUnit = static_cast<planning::FieldUnit>(static_cast<int>(v));
         },
+    .jsonKey = "field_unit",
+    .value = [](const Request& r) { return static_cast<double>(as<PathRequest>(r).fieldUnit); },
 };
 
 }  // namespace option
+
+std::string_view powerFormName(planning::PowerForm form) { return powerFormOf(form).name; }
+
+std::string_view powerFormOption(planning::PowerForm form) {
+    return powerFormOf(form).option->name;
+}
+
+std::vector<std::string_view> optionExcludes(const OptionDescriptor& d) {
+    std::vector<std::string_view> names;
+    if (!d.group || !d.with.empty()) return names;
+    const auto together = [&d](const OptionDescriptor& m) {
+        return m.name == d.name || m.name == d.needs || m.needs == d.name || m.with == d.name;
+    };
+    for (const OptionDescriptor* m : d.group->members) {
+        if (m == &d && !d.group->inPlaceOfAll) break;
+        if (!together(*m)) names.push_back(m->name);
+    }
+    return names;
+}
 
 std::string optionHelp(const OptionDescriptor& d) {
     std::string s = d.model == Models::p368 ? "P.368: " : "";
@@ -676,7 +788,8 @@ std::string optionHelp(const OptionDescriptor& d) {
     }
     s += d.note;
     if (!d.needs.empty()) s += "; with " + std::string(d.needs);
-    if (!d.excludes.empty()) s += ", in place of " + namesText(d.excludes);
+    if (const std::vector<std::string_view> excludes = optionExcludes(d); !excludes.empty())
+        s += ", in place of " + namesText(excludes);
     if (const std::string byDefault = defaultOf(d); !byDefault.empty())
         s += "; default" + std::string(1, unbroken) + byDefault;
     return wrapped(s);
@@ -700,6 +813,24 @@ std::string optionTakes(const OptionDescriptor& d, Models m) {
 
 std::string optionRange(const OptionDescriptor& d, Models m) { return rangeTakes(d, m); }
 
+bool optionTakesNumber(const OptionDescriptor& d, Models m, double v) {
+    if (!std::isfinite(v)) return false;
+    const InputRange range = rangeFor(d, m);
+    switch (d.kind) {
+        case OptionKind::real:
+            return inRange(d, range, v);
+        case OptionKind::whole:
+            return v == std::trunc(v) && range.contains(v);
+        case OptionKind::distances:
+            return v > 0 && range.contains(v);
+        case OptionKind::word:
+        case OptionKind::file:
+        case OptionKind::list:
+            break;
+    }
+    return false;
+}
+
 std::string optionAccepts(OptionList options, std::string_view name) {
     const OptionDescriptor* d = findOption(options, name);
     return d ? optionTakes(*d, Models::both) : std::string();
@@ -721,15 +852,18 @@ void declareOptions(CLI::App& c, OptionList options) {
                              ->type_name(std::string(d->valueName))
                              ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
         if (d->kind == OptionKind::word) {
+            // Any case, either micro sign, brackets or none: "DBUV/M" and
+            // "dB(µV/m)" are dBuV/m, "P368" is p368.
             std::vector<std::string> words;
             for (const OptionWord& w : d->words) words.emplace_back(w.name);
-            o->check(CLI::IsMember(words).description(""));
+            o->check(
+                CLI::IsMember(words, [](std::string s) { return unitKey(s); }).description(""));
         }
     }
     // Each option the other names is declared by now.
     for (const OptionDescriptor* d : options) {
         CLI::Option* o = c.get_option(std::string(d->name));
-        for (const std::string_view excluded : d->excludes)
+        for (const std::string_view excluded : optionExcludes(*d))
             if (CLI::Option* other = c.get_option_no_throw(std::string(excluded)))
                 o->excludes(other);
         if (!d->needs.empty()) o->needs(c.get_option(std::string(d->needs)));
@@ -741,9 +875,9 @@ bool readOptions(const CLI::App& c, OptionList options, Request& r, std::string&
     // The words first: the models asked for set the ranges of the others.
     for (const OptionDescriptor* d : options)
         if (d->kind == OptionKind::word && given(c, d->name) &&
-            !readValue(*d, valueOf(c, d->name), r.inputs.models, r, error))
+            !readValue(*d, valueOf(c, d->name), r.models(), r, error))
             return false;
-    const Models m = r.inputs.models;
+    const Models m = r.models();
     const OptionDescriptor* models = findOption(options, option::model.name);
     for (const OptionDescriptor* d : options) {
         if (d->model == Models::both || m == Models::both || d->model == m || !given(c, d->name))
@@ -770,16 +904,16 @@ bool readOptions(const CLI::App& c, OptionList options, Request& r, std::string&
     return true;
 }
 
-std::string optionParseError(const CLI::ParseError& e, const CLI::App& c, OptionList options) {
+std::string optionParseError(const CLI::ParseError& e, const CLI::App& c, OptionList options,
+                             Request& scratch) {
     if (dynamic_cast<const CLI::ExcludesError*>(&e) || dynamic_cast<const CLI::RequiresError*>(&e))
         return pairingError(c, options);
     if (dynamic_cast<const CLI::ValidationError*>(&e)) {
         const std::string what = e.what();
         const OptionDescriptor* d = findOption(options, what.substr(0, what.find(':')));
         if (d && given(c, d->name)) {
-            Request ignored;
             std::string error;
-            if (!readValue(*d, valueOf(c, d->name), Models::both, ignored, error)) return error;
+            if (!readValue(*d, valueOf(c, d->name), Models::both, scratch, error)) return error;
         }
     }
     return {};

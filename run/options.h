@@ -1,17 +1,16 @@
 // The options of the commands, one descriptor each: its names, its value,
-// its help, its default, how it is checked and which model takes it. The
-// CLI11 declarations, the help text, the checks and their messages all come
-// from the descriptors, so that an option is written once and a command
-// names the descriptors it takes. Out of range is an error here, not a
+// its help, its default, how it is checked, which model takes it, the
+// options it stands in place of, how the JSON inputs line records it and how
+// the picture's title shows it. The CLI11 declarations, the help text, the
+// checks and their messages, the inputs line and the title all come from the
+// descriptors, so that an option is written once and a command names the
+// descriptors it takes. Out of range is an error here, not a
 // clamp, since nobody is there to see a clamped value.
 #pragma once
 
 #include "path/distances.h"
-#include "path/row.h"
-#include "planning/levels.h"
-#include "planning/power.h"
-#include "report/terrainlist.h"
-#include "report/writers.h"
+#include "report/json.h"
+#include "run/request.h"
 
 #include <CLI/CLI.hpp>
 
@@ -22,18 +21,6 @@
 #include <vector>
 
 namespace pathcalc {
-
-// What the options of a command fill in; what is not given keeps the
-// option's default.
-struct Request {
-    path::PathInputs inputs;
-    path::DistanceList distances;
-    report::Format format = report::Format::csv;
-    std::string svg;                                           // empty: no picture
-    report::ListFormat listFormat = report::ListFormat::text;  // pathcalc terrains
-    planning::FieldUnit fieldUnit = planning::FieldUnit::dBuVm;
-    std::vector<planning::Level> levels;  // the levels of `reach`
-};
 
 enum class OptionKind {
     real,       // a number within its range
@@ -48,6 +35,35 @@ struct OptionWord {
     std::string_view name;
     int value;                // what the option's `set` is given
     std::string_view help{};  // said after the word in the help, in brackets
+};
+
+// What an option does to the output.
+enum class OptionRole {
+    figure,  // it changes a figure: the inputs line records it
+    rows,    // it says which rows there are, and each row carries its own (a distance, a level)
+    output,  // it says how or where the output is written
+};
+
+struct OptionDescriptor;
+
+// Options that stand in place of each other: one of the ways of giving the
+// ground, or the power. Its members, in the order the help names them, are
+// each one alternative, with the option that needs it (--epsilon with
+// --sigma) or goes `with` it (--tx-efficiency with --power).
+struct ExclusionGroup {
+    std::string_view name;  // "ground", "power"
+    std::span<const OptionDescriptor* const> members;
+    // Each alternative stands in place of every other one (the power's
+    // forms), or only of those before it (the ground: the terrain type is
+    // the default the others replace).
+    bool inPlaceOfAll = false;
+    // What the message says when two are given, in place of "give THAT or
+    // THIS, not both".
+    std::string_view advice{};
+    // Records the group in the JSON inputs line, and shows it in the
+    // picture's title, once for all its members.
+    void (*json)(const Request&, report::JsonObject&) = nullptr;
+    std::string (*title)(const Request&) = nullptr;
 };
 
 struct OptionDescriptor {
@@ -70,32 +86,41 @@ struct OptionDescriptor {
     bool aboveLow = false;
     std::optional<InputRange> p368Range{};
     std::span<const OptionWord> words{};
-    std::span<const std::string_view> excludes{};  // other options that cannot go with this one
-    // What the message says when an excluded option is given too, in place
-    // of "give THAT or THIS, not both".
-    std::string_view excludesAdvice{};
+    const ExclusionGroup* group = nullptr;  // the options it may stand in place of
+    std::string_view with{};   // the member of its group it goes with, standing in place of none
     std::string_view needs{};  // another option that must go with this one
     // The value taken when the option is not given (a number, or a word's
     // value), and the text of a default list; NaN and empty: none.
     double byDefault = NAN;
     std::string_view defaultText{};
+    // real: reads the number, where it may carry a unit; plain decimals
+    // when null.
+    bool (*number)(std::string_view text, double& value) = nullptr;
     // Where the value goes.
-    void (*set)(Request&, double) = nullptr;      // real, whole, word
-    path::DistanceList Request::*list = nullptr;  // distances
-    std::string Request::*text = nullptr;         // file
+    void (*set)(Request&, double) = nullptr;               // real, whole, word
+    path::DistanceList& (*list)(Request&) = nullptr;       // distances
+    void (*text)(Request&, const std::string&) = nullptr;  // file
     // list: reads the text into the request, or returns false with what is
     // wrong in `why` (without the option's name).
     bool (*read)(Request&, const std::string& text, std::string& why) = nullptr;
+    OptionRole role = OptionRole::figure;
+    // In the JSON inputs line: its key, with the value as `value` gives it
+    // (a number, or for a word the word), or what `json` writes in its place.
+    std::string_view jsonKey{};
+    double (*value)(const Request&) = nullptr;
+    void (*json)(const Request&, report::JsonObject&) = nullptr;
+    // Its part of the picture's title, empty for none; an option of P.368
+    // alone goes on the line of the P.368 inputs.
+    std::string (*title)(const Request&) = nullptr;
 };
 
-// The descriptors, one per option, which the commands share.
+// The descriptors of a path's options, which table and reach share; each
+// command's own are in its file.
 namespace option {
-extern const OptionDescriptor frequency, distance, terrain, sigma, epsilon, path, power, emrp, erp,
-    eirp, fieldAt1km, txEfficiency, rxEfficiency, txHeight, rxHeight, polarization, ns, atmosphere,
-    scaleHeight, model, format, svg, field, fieldUnit;
-// The calculator's --model (the results panel's model at start: classic or
-// p368, not both) and the --format of the terrain list.
-extern const OptionDescriptor calculatorModel, listFormat;
+extern const OptionDescriptor frequency, terrain, sigma, epsilon, path, power, emrp, erp, eirp,
+    fieldAt1km, txEfficiency, rxEfficiency, txHeight, rxHeight, polarization, ns, atmosphere,
+    scaleHeight, model, format, fieldUnit;
+extern const ExclusionGroup groundGroup, powerGroup;
 }  // namespace option
 
 using OptionList = std::span<const OptionDescriptor* const>;
@@ -111,6 +136,12 @@ std::string optionTakes(const OptionDescriptor& d, path::Models models);
 // "0.1 to 1000000", "more than 0", "0.001 or more (P.368 0.01 to 30)".
 std::string optionRange(const OptionDescriptor& d, path::Models models);
 
+// Whether the option takes the number `v`, typed as its shortest decimal,
+// with the models asked for: a number or a whole number in its range, or a
+// distance in the distances' range. Reading the text says the same, and why
+// not; this asks without the text, for values that come as numbers.
+bool optionTakesNumber(const OptionDescriptor& d, path::Models models, double v);
+
 // What the option `name` among `options` takes, for the message when its
 // value is missing; empty for a name that is not one of them.
 std::string optionAccepts(OptionList options, std::string_view name);
@@ -122,14 +153,25 @@ const OptionDescriptor* findOption(OptionList options, std::string_view name);
 // of the words and of the options that exclude or need each other.
 void declareOptions(CLI::App& command, OptionList options);
 
+// The name of a form of the power in the JSON inputs line
+// ("transmitter-output", "emrp"), and the option that gives it ("--power").
+std::string_view powerFormName(planning::PowerForm form);
+std::string_view powerFormOption(planning::PowerForm form);
+
+// The options `d` stands in place of, as its group gives them, in the
+// group's order.
+std::vector<std::string_view> optionExcludes(const OptionDescriptor& d);
+
 // Reads the options given into `request`, the others at their defaults;
 // on failure returns false with one line naming the option and what it
 // accepts in `error` (no line end).
 bool readOptions(const CLI::App& command, OptionList options, Request& request, std::string& error);
 
 // The one line for CLI11's complaint about an option of `options`, or
-// empty when the complaint is about none of them.
-std::string optionParseError(const CLI::ParseError& e, const CLI::App& command, OptionList options);
+// empty when the complaint is about none of them; a value is tried on
+// `scratch`, a request of the command's kind.
+std::string optionParseError(const CLI::ParseError& e, const CLI::App& command, OptionList options,
+                             Request& scratch);
 
 // A command's help: its usage line and description, then the options, each
 // with its value name and the help its descriptor gives.

@@ -1,12 +1,13 @@
-// Reach: the fields sampled once, every level searched, the rows written,
-// and one line on standard error for each kind of level left without a
-// distance.
+// Reach: its options and help, and its run: the fields sampled once, every
+// level searched, the rows written, and one line on standard error for each
+// kind of level left without a distance.
 #include "run/reachcommand.h"
 
 #include "numbers/decimal.h"
 #include "path/reachsearch.h"
-#include "report/inputsjson.h"
+#include "planning/levels.h"
 #include "report/reachwriter.h"
+#include "run/inputsline.h"
 #include "run/modelnotes.h"
 #include "run/stdoutput.h"
 
@@ -16,7 +17,48 @@
 
 namespace pathcalc {
 
+namespace option {
+
+const OptionDescriptor field{
+    .name = "--field",
+    .valueName = "LEVELS",
+    .kind = OptionKind::list,
+    .help =
+        "the field strengths to reach, required, separated by commas: a number in the field "
+        "unit, or with its unit (54dBuV/m, 500uV/m, 0.5mV/m), or an S-meter reading S0 to "
+        "S9+60 (S9, S5, S9+10: S9 is 50 uV into 50 ohm, 6 dB an S-unit, through the receiving "
+        "antenna)",
+    .takes = planning::levelsAccepted(),
+    .required = true,
+    .read =
+        [](Request& r, const std::string& text, std::string& why) {
+            ReachRequest& reach = as<ReachRequest>(r);
+            return planning::parseLevels(text, reach.fieldUnit, reach.levels, why);
+        },
+    .role = OptionRole::rows,
+};
+
+}  // namespace option
+
 namespace {
+
+const OptionDescriptor* const options[] = {
+    &option::field,        &option::fieldUnit,    &option::frequency,  &option::terrain,
+    &option::sigma,        &option::epsilon,      &option::path,       &option::power,
+    &option::emrp,         &option::erp,          &option::eirp,       &option::fieldAt1km,
+    &option::txEfficiency, &option::rxEfficiency, &option::txHeight,   &option::rxHeight,
+    &option::polarization, &option::ns,           &option::atmosphere, &option::scaleHeight,
+    &option::model,        &option::format,
+};
+
+constexpr const char* reachDescription =
+    "Writes one row per level to standard output: the distance beyond which each\n"
+    "model's field strength stays below the level within the model's range, and\n"
+    "every distance where the P.368 field crosses it (over a mixed path it recovers\n"
+    "beyond a land-to-sea boundary; over raised antennas it has lobes). A level\n"
+    "never reached, or above the field at the shortest distance, leaves its cell\n"
+    "empty. Power as for pathcalc table: EMRP = EIRP / 3 = ERP x 1.64 / 3, and\n"
+    "1000 W EMRP gives 300 mV/m at 1 km.\n";
 
 // The levels one model misses in one way, "54, S9".
 struct Misses {
@@ -41,14 +83,37 @@ void noteMisses(const char* model, InputRange rangeKm, const Misses& neverBelow,
 
 }  // namespace
 
-int runReach(const Request& request) {
+OptionList reachOptions() { return options; }
+
+const Command& reachCommand() {
+    static const Command command{
+        .name = "reach",
+        .usage = "reach --field LEVELS --frequency MHZ [options]",
+        .summary =
+            "write the distance at which the field strength falls to each\n"
+            "level (pathcalc reach --help)\n",
+        .description = reachDescription,
+        .options = options,
+        .request = newRequest<ReachRequest>,
+        .run = runAs<ReachRequest, runReach>,
+    };
+    return command;
+}
+
+int runReach(const ReachRequest& request) {
+    if (const std::string refusal = p368Refuses(request); !refusal.empty())
+        return badArgument("reach", refusal);
+    if (std::string error; !planning::levelsComputable(request.levels, request.inputs.frequencyMHz,
+                                                       request.inputs.rxEfficiency,
+                                                       request.fieldUnit, error))
+        return badArgument("reach", "--field: " + error);
     noteClassicModel(request, "reach");
     const path::ReachSearch search(request.inputs);
     StandardOutput out;
     report::ReachWriter writer(request.format, request.inputs.models, request.fieldUnit, out);
     Misses classicAbove, classicBelow, p368Above, p368Below;
     bool ok = request.format != report::Format::json ||
-              out.write(report::inputsJsonLine("reach", request.inputs, request.fieldUnit));
+              out.write(inputsJsonLine("reach", options, request));
     ok = ok && writer.header();
     for (const planning::Level& level : request.levels) {
         const path::ReachRow row = search.row(level);

@@ -2,12 +2,32 @@
 // field strength falls to it, written to standard output.
 #pragma once
 
-#include "run/options.h"
+#include "planning/levels.h"
+#include "run/command.h"
+
+#include <vector>
 
 namespace pathcalc {
 
+struct ReachRequest final : PathRequest {
+    std::vector<planning::Level> levels;
+};
+
+namespace option {
+// The levels to reach, reach's own option.
+extern const OptionDescriptor field;
+}  // namespace option
+
+// The options of reach, in the order of its help: the table's for the path,
+// the power and the models, less the distances and the picture, with the
+// levels to reach and their unit.
+OptionList reachOptions();
+
+const Command& reachCommand();
+
 // Runs reach for options already read and checked; returns the exit
-// status: 0 done, 1 the output could not be written.
-int runReach(const Request& request);
+// status: 0 done, 1 the output could not be written, 2 inputs the P.368
+// method refuses.
+int runReach(const ReachRequest& request);
 
 }  // namespace pathcalc

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 
 namespace pathcalc {
@@ -15,6 +16,16 @@ bool StandardOutput::write(std::string_view bytes) {
     if (writeAll(STDOUT_FILENO, bytes, error)) return true;
     error_ = error != 0 ? std::strerror(error) : "nothing written";
     return false;
+}
+
+int cannotWrite(const char* what, const StandardOutput& out) {
+    std::fprintf(stderr, "pathcalc: cannot write %s to standard output: %s\n", what, out.error());
+    return 1;
+}
+
+int say(std::string_view text, const char* what) {
+    StandardOutput out;
+    return out.write(text) ? 0 : cannotWrite(what, out);
 }
 
 }  // namespace pathcalc

@@ -19,4 +19,12 @@ private:
     const char* error_ = "";
 };
 
+// "pathcalc: cannot write WHAT to standard output: REASON" on standard
+// error; returns the exit status, 1.
+int cannotWrite(const char* what, const StandardOutput& out);
+
+// Writes `text` to standard output; returns the exit status, 0 or 1 with
+// the line of cannotWrite.
+int say(std::string_view text, const char* what);
+
 }  // namespace pathcalc

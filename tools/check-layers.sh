@@ -28,9 +28,10 @@ check() {
 check console
 check model
 check p368
+check noise
 check numbers
 check plot numbers
-check files
+check files numbers
 check screens console model p368
 check help screens console model
 check planning model numbers

@@ -90,11 +90,23 @@ TEST(CommandLine, BadArgumentsAreStatusTwoNamingThemWithNothingWritten) {
          "pathcalc: --model: 'norton' is not a model; it takes classic or p368"},
         {{"--model", "both"}, "pathcalc: --model: 'both' is not a model; it takes classic or p368"},
         {{"--model"}, "pathcalc: --model needs a value; it takes classic or p368"},
-        {{"--model", "p368", "terrains"},
-         "pathcalc: --model before a subcommand is the calculator's; pathcalc table takes its "
+        {{"--model", "p368", "reach"},
+         "pathcalc: --model before a subcommand is the calculator's; pathcalc reach takes its "
          "own --model after it"},
-        {{"--help", "--model", "p368"}, "pathcalc: --help and --version take nothing else"},
-        {{"--bogus"}, "pathcalc: unknown argument '--bogus'"},
+        // Terrains has no --model of its own, and the message names no other command.
+        {{"--model", "p368", "terrains"},
+         "pathcalc: --model before a subcommand is the calculator's; pathcalc terrains takes no "
+         "--model"},
+        // Before a command is known: one line and where to look.
+        {{"--help", "--model", "p368"},
+         "pathcalc: --help and --version take nothing else; see pathcalc --help"},
+        {{"--bogus"}, "pathcalc: unknown option '--bogus'; see pathcalc --help"},
+        {{"--helpp"},
+         "pathcalc: unknown option '--helpp' (did you mean --help?); see pathcalc --help"},
+        {{"tabel"}, "pathcalc: unknown command 'tabel' (did you mean table?); see pathcalc --help"},
+        {{"rech", "--field", "54"},
+         "pathcalc: unknown command 'rech' (did you mean reach?); see pathcalc --help"},
+        {{"plot"}, "pathcalc: unknown command 'plot'; see pathcalc --help"},
         {{"terrains", "--format", "jsonl"},
          "pathcalc terrains: --format: 'jsonl' is not a format; it takes text, csv or json"},
         {{"terrains", "--format"},

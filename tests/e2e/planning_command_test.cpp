@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -64,6 +65,7 @@ TEST(MixedPathCommand, OneSectionIsTheTableOfThatGround) {
         {{"--path", "25:7"}, {}},
         {{"--path", "land"}, {"--sigma", "0.003", "--epsilon", "22"}},
         {{"--path", "30:sea,20:5/70,sea"}, {"--sigma", "5", "--epsilon", "70"}},
+        {{"--path", "30:Sea,SEA"}, {"--sigma", "5", "--epsilon", "70"}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> a{"table", "-f", "1", "-d", "1:1000:7", "--tx-height", "10"},
@@ -249,6 +251,37 @@ TEST(ReachCommand, TheFieldUnitReadsTheLevelsAndNamesTheColumn) {
     EXPECT_EQ(csv(uvm.out)[1][2], a[1][2]);
 }
 
+// The units as people and the text table's heads write them, in any case:
+// each the same rows as the unit spelt as --help spells it.
+TEST(ReachCommand, TheUnitsAreTakenAsPeopleWriteThem) {
+    const std::vector<std::string> common{"reach", "-f", "1", "--model", "p368"};
+    const auto reach = [&](std::vector<std::string> more) {
+        std::vector<std::string> args = common;
+        args.insert(args.end(), more.begin(), more.end());
+        return run(args);
+    };
+    const Finished levels = reach({"--field", "54dBuV/m,0.5mV/m,501uV/m"});
+    ASSERT_EQ(levels.status, 0) << levels.err;
+    const Finished spelt = reach({"--field", "54dB\u00b5V/m,0.5mv/m,501UV/M"});
+    ASSERT_EQ(spelt.status, 0) << spelt.err;
+    for (const char* field :
+         {"54dBuV/m", "54dB\u00b5V/m", "54 dB(uV/m)", "54dB(\u00b5V/m)", "54DBUV/M"}) {
+        const Finished r = reach({"--field", field});
+        ASSERT_EQ(r.status, 0) << field << ": " << r.err;
+        EXPECT_EQ(csv(r.out)[1][2], csv(levels.out)[1][2]) << field;
+    }
+    const auto a = csv(levels.out), b = csv(spelt.out);
+    for (std::size_t i = 1; i < a.size(); ++i) EXPECT_EQ(a[i][2], b[i][2]) << a[i][0];
+    for (const auto& [typed, unit] :
+         {std::pair{"dB\u00b5V/m", "dBuV/m"}, std::pair{"dbuv/m", "dBuV/m"},
+          std::pair{"dB(uV/m)", "dBuV/m"}, std::pair{"MV/M", "mV/m"}, std::pair{"UV/m", "uV/m"}}) {
+        const Finished r = reach({"--field", "54", "--field-unit", typed});
+        const Finished canonical = reach({"--field", "54", "--field-unit", unit});
+        ASSERT_EQ(r.status, 0) << typed << ": " << r.err;
+        EXPECT_EQ(r.out, canonical.out) << typed;
+    }
+}
+
 TEST(ReachCommand, LevelsOutOfReachLeaveTheirCellsEmptyAndSaySoOnce) {
     const Finished r = run({"reach", "--field", "300,200,54,-5000", "-f", "1", "--model", "p368"});
     ASSERT_EQ(r.status, 0) << r.err;
@@ -313,6 +346,25 @@ TEST_F(PlanningFolder, BadInputIsOneLineStatusTwoAndNothingWritten) {
         {"table", {"--path", "30:7", "--sigma", "1", "--epsilon", "3"}, "--path cannot go with"},
         {"table", {"--emrp", "0"}, "--emrp"},
         {"table", {"--field-at-1km", "-1"}, "--field-at-1km"},
+        // Radiated powers whose figures would overflow or vanish: the option
+        // given and the range it takes.
+        {"table",
+         {"--emrp", "1.8e306"},
+         "--emrp: '1.8e306' is out of range; it takes the effective monopole radiated power in "
+         "W, 0.000000001 to 1000000000"},
+        {"table",
+         {"--eirp", "1e307"},
+         "--eirp: '1e307' is out of range; it takes the equivalent "
+         "isotropically radiated power in W, 0.000000001 to "},
+        {"reach", {"--field", "54", "--erp", "1e-300"}, "--erp: '1e-300' is out of range"},
+        {"table",
+         {"--field-at-1km", "1.3e154"},
+         "--field-at-1km: '1.3e154' is out of range; it takes the unattenuated field at 1 km in "
+         "mV/m, 0.001 to 100000"},
+        {"reach",
+         {"--field", "54", "--field-at-1km", "1e-170"},
+         "--field-at-1km: '1e-170' is out of range; it takes the unattenuated field at 1 km in "
+         "mV/m, 0.001 to 100000"},
         {"table", {"--emrp", "1", "--eirp", "3"}, "--emrp cannot go with --eirp"},
         {"table", {"--power", "3", "--erp", "5"}, "--power cannot go with --erp"},
         {"table", {"--eirp", "5", "--tx-efficiency", "50"}, "--eirp cannot go with"},
@@ -321,12 +373,26 @@ TEST_F(PlanningFolder, BadInputIsOneLineStatusTwoAndNothingWritten) {
         {"reach", {"--field", "0mV/m"}, "more than 0"},
         {"reach", {"--field", "S10"}, "above S9"},
         {"reach", {"--field", "S5+10"}, "only S9"},
+        {"reach", {"--field", "S-1e308", "--rx-efficiency", "0.0001"}, "'S-1e308' is below S0"},
+        {"reach", {"--field", "S9+7000", "--field-unit", "uV/m"}, "'S9+7000' is above S9+60"},
+        {"reach",
+         {"--field", "54,1e300dBuV/m", "--field-unit", "uV/m"},
+         "--field: '1e300dBuV/m' is a field strength beyond what can be computed with"},
+        {"reach",
+         {"--field", "S9+60", "-f", "1e306", "-m", "classic", "--field-unit", "uV/m"},
+         "--field: 'S9+60' is a field strength beyond"},
         {"reach", {}, "--field is required"},
         {"reach", {"--field", "54", "--field-unit", "dB"}, "--field-unit"},
         {"reach", {"--field", "54", "-d", "10"}, "unknown option '-d'"},
         {"reach", {"--field", "54", "--path", "mud"}, "'mud' is not a ground"},
         {"reach", {"--field", "54", "--emrp", "5", "--power", "5"}, "cannot go with"},
         {"reach", {"--field", "54", "--tx-height", "5", "--model", "classic"}, "--tx-height"},
+        // What was typed is shown with its control bytes escaped, as ls shows them: no
+        // colour, no bell, no cursor moved on the user's terminal.
+        {"table", {"--path", "10:\x1b[31mRED\a"}, "'\\033[31mRED\\a' is not a ground"},
+        {"table", {"--format", "\x1b]0;title\a"}, "'\\033]0;title\\a' is not a format"},
+        {"reach", {"--field", "54\r\x1b[2K"}, "'54\\r\\033[2K' is not a field strength"},
+        {"reach", {"--field", "54", "-\x9b"}, "unknown option '-\\233'"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args{c.command, "-f", "1"};
@@ -340,6 +406,10 @@ TEST_F(PlanningFolder, BadInputIsOneLineStatusTwoAndNothingWritten) {
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
         EXPECT_TRUE(oneLine(r.err)) << r.err;
+        const std::string line = r.err.substr(0, r.err.find('\n'));
+        EXPECT_TRUE(std::none_of(line.begin(), line.end(),
+                                 [](char ch) { return (ch >= 0 && ch < ' ') || ch == 0x7f; }))
+            << "a control byte in " << line;
         EXPECT_EQ(r.err.rfind("pathcalc " + std::string(c.command) + ": ", 0), 0u) << r.err;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
         EXPECT_EQ(filesIn(folder), std::vector<std::string>{}) << "no picture";

@@ -268,7 +268,9 @@ TEST(CommandLine, HelpVersionAndUnknownArguments) {
         const Output bad = runWithoutTerminal(args);
         EXPECT_EQ(bad.status, 2) << args[0];
         EXPECT_EQ(bad.out, "");
-        EXPECT_NE(bad.err.find("Usage: pathcalc"), std::string::npos) << bad.err;
+        // One line and a pointer to the help, not the whole usage.
+        EXPECT_EQ(bad.err.find('\n'), bad.err.size() - 1) << bad.err;
+        EXPECT_NE(bad.err.find("; see pathcalc --help\n"), std::string::npos) << bad.err;
     }
 }
 

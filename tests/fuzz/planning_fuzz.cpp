@@ -2,10 +2,14 @@
 // list of levels. A list read must hold what its reader promises: sections
 // of a length more than 0, only the last one open-ended, each ground a
 // terrain type or a finite conductivity above 0 and permittivity of 1 or
-// more; levels finite. A list refused must say why.
+// more; levels finite, and finite in every unit wherever they are taken as
+// computable. A list refused must say why. Any bytes read as a number: a
+// power in a form's range gives a radiated power the models compute with.
 #include "model/state.h"
+#include "numbers/decimal.h"
 #include "planning/levels.h"
 #include "planning/millington.h"
+#include "planning/power.h"
 #include "planning/sections.h"
 
 #include <cmath>
@@ -52,10 +56,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<Level> levels;
     error.clear();
     if (parseLevels(text, FieldUnit::mVm, levels, error)) {
-        for (const Level& l : levels)
+        for (const Level& l : levels) {
             if (!std::isfinite(l.value) || !std::isfinite(levelDbuVm(l, 1, 100))) std::abort();
+            // A level taken as computable has finite figures in the unit it
+            // is shown in, at any frequency; one refused says why.
+            for (const double f : {0.001, 1.0, 30.0, 1e300})
+                for (const FieldUnit unit : {FieldUnit::dBuVm, FieldUnit::uVm, FieldUnit::mVm}) {
+                    std::string why;
+                    if (levelComputable(l, f, 0.0001, unit, why)) {
+                        if (!std::isfinite(fromDbuVm(levelDbuVm(l, f, 0.0001), unit))) std::abort();
+                    } else if (why.empty()) {
+                        std::abort();
+                    }
+                }
+        }
     } else if (error.empty()) {
         std::abort();
     }
+    // A power any form takes gives a radiated power the models compute
+    // with, at every efficiency.
+    if (double v = 0; pathcalc::readDecimal(text, v))
+        for (const PowerForm form : {PowerForm::transmitterOutput, PowerForm::emrp, PowerForm::erp,
+                                     PowerForm::eirp, PowerForm::fieldAt1km})
+            if (formRange(form).contains(v))
+                for (const double efficiency : {0.0001, 100.0})
+                    if (!emrpRangeW.contains(emrpW(form, v, efficiency))) std::abort();
     return 0;
 }

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace pathcalc::planning {
 namespace {
@@ -32,7 +34,19 @@ TEST(Levels, ReadsEachUnit) {
         {"S5", FieldUnit::dBuVm, true, 9.897083214009392, "four S-units below S9"},
         {"S9+20", FieldUnit::dBuVm, true, 53.979400086720375, "20 dB over S9"},
         {"S9+10dB", FieldUnit::dBuVm, true, 43.979400086720375, "with its dB"},
+        {"S0", FieldUnit::dBuVm, true, -20.205812876879342, "the meter's left end, 9 S-units down"},
+        {"S9+60", FieldUnit::dBuVm, true, 93.979400086720375, "the meter's right end"},
         {" 0.5 mV/m", FieldUnit::dBuVm, false, 53.979400086720375, "blanks set aside"},
+        // As people write them and the text table heads them, in any case.
+        {"54dB\u00b5V/m", FieldUnit::mVm, false, 54, "dB and the micro sign"},
+        {"54 dB(uV/m)", FieldUnit::mVm, false, 54, "the text table's head"},
+        {"54dB(\u00b5V/m)", FieldUnit::mVm, false, 54, "the head with the micro sign"},
+        {"54DBUV/M", FieldUnit::mVm, false, 54, "upper case"},
+        {"0.5mv/m", FieldUnit::dBuVm, false, 53.979400086720375, "mV/m in lower case"},
+        {"501uV/m", FieldUnit::dBuVm, false, 53.99675451734492, "uV/m, 20 log10 501"},
+        {"0.5MV/M", FieldUnit::dBuVm, false, 53.979400086720375, "no megavolts: mV/m"},
+        {"5E2uV/m", FieldUnit::dBuVm, false, 53.979400086720375, "an exponent in upper case"},
+        {"s9", FieldUnit::dBuVm, true, 33.979400086720375, "an S-reading in lower case"},
     };
     for (const auto& c : cases) {
         Level l;
@@ -45,8 +59,10 @@ TEST(Levels, ReadsEachUnit) {
 }
 
 TEST(Levels, RefusesWhatIsNotALevel) {
-    for (const char* text : {"", "abc", "54dB", "-1mV/m", "0uV/m", "S10", "S", "S5+3", "S9+-3",
-                             "Sx", "1e999", "mV/m"}) {
+    for (const char* text :
+         {"",        "abc",     "54dB",       "-1mV/m",  "0uV/m",        "S10",   "S",
+          "S5+3",    "S9+-3",   "Sx",         "1e999",   "mV/m",         "S-0.1", "S-1e308",
+          "S9+60.1", "S9+7000", "54dB(u)V/m", "54dBV/m", "5\u00b54uV/m", "54mV"}) {
         Level l;
         std::string error;
         EXPECT_FALSE(parseLevel(text, FieldUnit::dBuVm, l, error)) << text;
@@ -76,6 +92,57 @@ TEST(Levels, FieldUnitsRoundTrip) {
         FieldUnit u{};
         EXPECT_TRUE(parseFieldUnit(unitName(c.unit), u));
         EXPECT_EQ(u, c.unit);
+    }
+    const struct {
+        const char* text;
+        FieldUnit unit;
+    } spellings[] = {{"dB\u00b5V/m", FieldUnit::dBuVm}, {"dbuv/m", FieldUnit::dBuVm},
+                     {"dB(uV/m)", FieldUnit::dBuVm},    {"MV/M", FieldUnit::mVm},
+                     {"\u00b5V/m", FieldUnit::uVm},     {"UV/M", FieldUnit::uVm}};
+    for (const auto& c : spellings) {
+        FieldUnit u{};
+        EXPECT_TRUE(parseFieldUnit(c.text, u)) << c.text;
+        EXPECT_EQ(u, c.unit) << c.text;
+    }
+    for (const char* text : {"", "dB", "V/m", "dBuV", "mV/m/"}) {
+        FieldUnit u{};
+        EXPECT_FALSE(parseFieldUnit(text, u)) << text;
+    }
+}
+
+// A level is refused where one of its figures is no finite number: its
+// field strength in dB(uV/m), or in the unit it is shown in.
+TEST(Levels, ALevelIsComputableWhereItsFiguresAreFinite) {
+    const struct {
+        const char* text;
+        double f;
+        FieldUnit unit;
+        bool computable;
+        const char* why;
+    } cases[] = {
+        {"54", 1, FieldUnit::mVm, true, "an ordinary level"},
+        {"300dBuV/m", 1, FieldUnit::uVm, true, "1e15 uV/m, a number still"},
+        {"1e300dBuV/m", 1, FieldUnit::dBuVm, true, "shown in dB(uV/m), finite"},
+        {"1e300dBuV/m", 1, FieldUnit::uVm, false, "10^(1e300/20) uV/m is no double"},
+        {"6160dBuV/m", 1, FieldUnit::uVm, true, "1e308 uV/m, just below the largest double"},
+        {"6170dBuV/m", 1, FieldUnit::uVm, false, "3.2e308 uV/m, beyond it"},
+        {"6170dBuV/m", 1, FieldUnit::mVm, true, "3.2e305 mV/m"},
+        {"S9+60", 30, FieldUnit::mVm, true, "the top of the meter at 30 MHz"},
+        {"S9+60", 1e300, FieldUnit::dBuVm, true, "a wavelength of 3e-298 m: 6000 dB(uV/m)"},
+        {"S9+60", 1e306, FieldUnit::uVm, false, "at 1e306 MHz the field is no number of uV/m"},
+        {"S0", 0.001, FieldUnit::uVm, true, "the bottom of the meter at the lowest frequency"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        Level l;
+        std::string error;
+        ASSERT_TRUE(parseLevel(c.text, FieldUnit::dBuVm, l, error)) << error;
+        EXPECT_EQ(levelComputable(l, c.f, 1, c.unit, error), c.computable) << c.text;
+        if (!c.computable) {
+            EXPECT_EQ(error.rfind(std::string("'") + c.text + "' ", 0), 0u) << error;
+        }
+        const std::vector<Level> both{Level{}, l};
+        EXPECT_EQ(levelsComputable(both, c.f, 1, c.unit, error), c.computable);
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace pathcalc::planning {
 namespace {
 
@@ -24,6 +26,39 @@ TEST(Power, EveryFormBecomesTheSameMonopolePower) {
         EXPECT_NEAR(emrpW(c.form, c.value, c.txEfficiency), c.emrp, 1e-9 * c.emrp) << c.why;
     EXPECT_NEAR(fieldAt1kmMvm(1000), 300, 1e-12);
     EXPECT_NEAR(fieldAt1kmMvm(emrpW(PowerForm::fieldAt1km, 0.5, 100)), 0.5, 1e-12);
+}
+
+// Each form's range, at either end, gives a radiated power the models
+// compute with, and every figure made from it is a finite, normal number:
+// the output at 100 % in per cent as the rows take it, the field at 1 km,
+// and the field a metre from the antenna in uV/m with its square.
+TEST(Power, EveryFormsRangeGivesARadiatedPowerTheModelsComputeWith) {
+    EXPECT_LE(emrpRangeW.high * 100, 1e300) << "far inside the doubles";
+    EXPECT_GE(emrpRangeW.low / 1e6, 1e-300);
+    const struct {
+        PowerForm form;
+        const char* why;
+    } forms[] = {
+        {PowerForm::transmitterOutput, "an output, at any efficiency of the calculator's"},
+        {PowerForm::emrp, "EMRP"},
+        {PowerForm::erp, "ERP: EMRP 0.547 of it"},
+        {PowerForm::eirp, "EIRP: EMRP a third of it"},
+        {PowerForm::fieldAt1km, "a field at 1 km: EMRP its square over 90"},
+    };
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.why);
+        for (const double value : {formRange(f.form).low, formRange(f.form).high})
+            for (const double efficiency : {efficiencyRange.low, efficiencyRange.high}) {
+                const double p = emrpW(f.form, value, efficiency);
+                EXPECT_TRUE(emrpRangeW.contains(p)) << value << " gives " << p << " W EMRP";
+                const double uVmAt1m = fieldAt1kmMvm(p) * 1e6;
+                for (const double figure : {p * 100, fieldAt1kmMvm(p), uVmAt1m * uVmAt1m})
+                    EXPECT_TRUE(std::isnormal(figure)) << figure;
+            }
+    }
+    // The round figures the options state.
+    EXPECT_EQ(formRange(PowerForm::eirp).low, 1e-9);
+    EXPECT_EQ(formRange(PowerForm::fieldAt1km).high, 100000);
 }
 
 }  // namespace

@@ -1,15 +1,22 @@
 // The option descriptors: the help and the values read follow a
 // descriptor's default, the defaults the help prints are the values the
-// table starts from, and the manual page's option list names every option
-// with its value, ranges and default as the descriptors give them.
+// table starts from, the manual page's option lists name every command's
+// options with their values, ranges and defaults as the descriptors give
+// them and its column list is the table's, and the inputs line records every
+// input that changes a figure.
 #include "run/options.h"
-#include "run/reachoptions.h"
-#include "run/tableoptions.h"
+#include "numbers/decimal.h"
+#include "report/columns.h"
+#include "run/command.h"
+#include "run/inputsline.h"
+#include "run/reachcommand.h"
+#include "run/tablecommand.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -48,7 +55,7 @@ TEST(Options, HelpAndValueFollowTheDescriptorsDefault) {
     EXPECT_NE(help.find("default 250"), std::string::npos) << help;
     EXPECT_EQ(help.find("default 1000"), std::string::npos) << help;
     EXPECT_NE(help.find("default 5:50:3"), std::string::npos) << help;
-    Request r;
+    TableRequest r;
     std::string error;
     ASSERT_TRUE(read(options, {"-f", "1.8"}, r, error)) << error;
     EXPECT_EQ(r.inputs.powerW, 250);
@@ -59,7 +66,7 @@ TEST(Options, HelpAndValueFollowTheDescriptorsDefault) {
 // What `pathcalc table --help` says of each default, and the value the
 // table then uses.
 TEST(Options, TheTablesDefaultsAreThoseItsHelpPrints) {
-    Request r;
+    TableRequest r;
     std::string error;
     ASSERT_TRUE(read(tableOptions(), {"-f", "1.8"}, r, error)) << error;
     const std::string help = helpOf(tableOptions());
@@ -113,11 +120,35 @@ TEST(Options, NumbersAreEchoedAsTypedAndHugeOnesAreOutOfRange) {
         {{"-f", "1", "-t", "99999999999"}, "--terrain: '99999999999' is out of range; it takes"},
     };
     for (const auto& c : cases) {
-        Request r;
+        TableRequest r;
         std::string error;
         EXPECT_FALSE(read(tableOptions(), c.args, r, error)) << c.says;
         EXPECT_EQ(error.rfind(c.says, 0), 0u) << error;
         EXPECT_LT(error.size(), 200u) << "no number in hundreds of digits: " << error;
+    }
+}
+
+// The frequency as people write it, with its unit or in MHz; the range is
+// that of the MHz it comes to.
+TEST(Options, TheFrequencyTakesItsUnit) {
+    for (const char* typed : {"137kHz", "137 kHz", "0.137MHz", "137khz", "0.137"}) {
+        TableRequest r;
+        std::string error;
+        ASSERT_TRUE(read(tableOptions(), {"-f", typed}, r, error)) << typed << ": " << error;
+        EXPECT_EQ(r.inputs.frequencyMHz, 0.137) << typed;
+    }
+    const struct {
+        const char* typed;
+        const char* says;
+    } refused[] = {
+        {"137kHx", "--frequency: '137kHx' is not a number; it takes the frequency in MHz"},
+        {"0.5Hz", "--frequency: '0.5Hz' is out of range; it takes the frequency in MHz, 0.001 or"},
+    };
+    for (const auto& c : refused) {
+        TableRequest r;
+        std::string error;
+        EXPECT_FALSE(read(tableOptions(), {"-f", c.typed}, r, error)) << c.typed;
+        EXPECT_EQ(error.rfind(c.says, 0), 0u) << error;
     }
 }
 
@@ -209,8 +240,9 @@ void expectEntryFor(const std::vector<ManEntry>& entries, const OptionDescriptor
             << entry->tag;
     }
     if (d->kind == OptionKind::word) {
+        // In the tag, or for a value named F or M in the tag, in the text.
         for (const OptionWord& w : d->words)
-            EXPECT_NE(entry->tag.find(w.name), std::string::npos) << entry->tag;
+            EXPECT_NE((entry->tag + entry->text).find(w.name), std::string::npos) << entry->tag;
     } else {
         EXPECT_NE(entry->tag.find(std::string(d->name) + " " + std::string(d->valueName)),
                   std::string::npos)
@@ -219,8 +251,14 @@ void expectEntryFor(const std::vector<ManEntry>& entries, const OptionDescriptor
     std::string help = optionHelp(*d);
     std::replace(help.begin(), help.end(), '\n', ' ');
     std::vector<std::string> says;
-    if (const std::size_t at = help.find("default "); at != std::string::npos)
-        says.push_back(help.substr(at));
+    if (const std::size_t at = help.find("default "); at != std::string::npos) {
+        // A word's default may read "WORD (the default)" instead.
+        const std::string word = help.substr(at + 8);
+        const std::size_t inText =
+            d->kind == OptionKind::word ? entry->text.find(word + " (") : std::string::npos;
+        if (inText == std::string::npos || entry->text.find("the default", inText) > inText + 60)
+            says.push_back(help.substr(at));
+    }
     if (d->kind == OptionKind::real || d->kind == OptionKind::whole ||
         d->kind == OptionKind::distances) {
         if (d->p368Range) {
@@ -235,36 +273,163 @@ void expectEntryFor(const std::vector<ManEntry>& entries, const OptionDescriptor
         EXPECT_NE(text.find(lower(s)), std::string::npos) << s << "\n" << entry->text;
 }
 
-bool isTableOption(const OptionDescriptor* d) {
-    return std::find(tableOptions().begin(), tableOptions().end(), d) != tableOptions().end();
+// The section of the page for a command: the calculator's options under
+// OPTIONS, a subcommand's under its name.
+std::string sectionOf(const Command& c) {
+    if (c.name.empty()) return "OPTIONS";
+    std::string s(c.name);
+    for (char& ch : s) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return s;
 }
 
-TEST(ManualPage, ListsTheTablesOptionsAsTheDescriptorsGiveThem) {
+// Every entry's section lists its options as the descriptors give them, and
+// nothing more; an option shared with a command listed before it (reach's
+// with the table's) is listed there.
+TEST(ManualPage, EachCommandsSectionListsItsOptionsAsTheDescriptorsGiveThem) {
     const std::string page = contents(PATHCALC_MANUAL_PAGE);
     ASSERT_FALSE(page.empty()) << PATHCALC_MANUAL_PAGE;
-    const std::vector<ManEntry> entries = sectionEntries(page, "TABLE");
-    for (const OptionDescriptor* d : tableOptions()) expectEntryFor(entries, d);
-    // And nothing more: every option the page lists is one of the table's.
-    for (const ManEntry& e : entries) {
-        bool known = namesOption(e.tag, "--help");
-        for (const OptionDescriptor* d : tableOptions())
-            known = known || namesOption(e.tag, d->name);
-        EXPECT_TRUE(known) << e.tag;
+    std::vector<const OptionDescriptor*> listed;
+    for (const Command* c : commands()) {
+        SCOPED_TRACE(sectionOf(*c));
+        const std::vector<ManEntry> entries = sectionEntries(page, sectionOf(*c));
+        std::vector<const OptionDescriptor*> own;
+        for (const OptionDescriptor* d : c->options)
+            if (std::find(listed.begin(), listed.end(), d) == listed.end()) own.push_back(d);
+        for (const OptionDescriptor* d : own) expectEntryFor(entries, d);
+        for (const ManEntry& e : entries) {
+            bool known = namesOption(e.tag, "--help") || namesOption(e.tag, "--version");
+            for (const OptionDescriptor* d : own) known = known || namesOption(e.tag, d->name);
+            EXPECT_TRUE(known) << "not an option of the command: " << e.tag;
+        }
+        listed.insert(listed.end(), own.begin(), own.end());
     }
 }
 
-// Reach shares the table's descriptors; the page's REACH section gives the
-// options of its own.
-TEST(ManualPage, ListsReachsOwnOptionsInItsSection) {
-    const std::string page = contents(PATHCALC_MANUAL_PAGE);
-    const std::vector<ManEntry> entries = sectionEntries(page, "REACH");
-    std::size_t own = 0;
-    for (const OptionDescriptor* d : reachOptions()) {
-        if (isTableOption(d)) continue;
-        ++own;
-        expectEntryFor(entries, d);
+// The words of a man page's section run together, without its markup.
+std::string sectionText(const std::string& page, const std::string& section) {
+    std::istringstream in(page.substr(page.find("\n.SH " + section) + 1));
+    std::string line, text;
+    std::getline(in, line);
+    while (std::getline(in, line) && !line.starts_with(".SH")) text += plain(line) + " ";
+    return text;
+}
+
+// The names in `text` that look like a column's: "classic_field_dBuVm".
+std::vector<std::string> columnLikeNames(const std::string& text) {
+    std::vector<std::string> names;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find_first_not_of(
+            "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_", at);
+        const std::string word = text.substr(at, end - at);
+        for (const char* prefix : {"classic_", "p368_", "near_", "distance_"})
+            if (word.starts_with(prefix)) names.push_back(word);
+        at = end == std::string::npos ? text.size() : end + 1;
     }
-    EXPECT_EQ(own, entries.size()) << "an entry for each option of its own, and no more";
+    return names;
+}
+
+// The TABLE section names every column in dB(uV/m) or without a unit, and
+// each word a word column takes; every column name it gives is a column.
+TEST(ManualPage, TheTablesColumnsAreTheColumnList) {
+    const std::string text = sectionText(contents(PATHCALC_MANUAL_PAGE), "TABLE");
+    for (const report::Column& c : report::allColumns()) {
+        if (c.fieldUnit && *c.fieldUnit != planning::FieldUnit::dBuVm) continue;
+        EXPECT_NE(text.find(std::string(c.name)), std::string::npos) << c.name;
+        for (const std::string_view w : c.words)
+            EXPECT_NE(text.find(std::string(w)), std::string::npos) << c.name << ": " << w;
+    }
+    for (const std::string& name : columnLikeNames(text)) {
+        bool known = false;
+        for (const report::Column& c : report::allColumns()) known = known || c.name == name;
+        EXPECT_TRUE(known) << "not a column: " << name;
+    }
+}
+
+// --- The inputs line and the title ------------------------------------------
+
+// The command's request for `args`, read as the command line reads it.
+std::unique_ptr<Request> requestFor(const Command& c, const std::vector<std::string>& args) {
+    std::unique_ptr<Request> r = c.request();
+    std::string error;
+    EXPECT_TRUE(read(c.options, args, *r, error)) << error;
+    return r;
+}
+
+std::string inputsLineFor(const Command& c, const std::vector<std::string>& args) {
+    return inputsJsonLine(c.name, c.options, as<PathRequest>(*requestFor(c, args)));
+}
+
+// A number `d` takes other than its default, as typed.
+std::string anotherNumber(const OptionDescriptor& d) {
+    const InputRange r = d.p368Range ? *d.p368Range : d.range;
+    double v = std::isinf(r.high) ? (r.low > 0 ? 2 * r.low : 1) : (r.low + r.high) / 2;
+    if (d.kind == OptionKind::whole) v = std::floor(v);
+    if (v == d.byDefault) v = std::isinf(r.high) ? v + 1 : r.high;
+    return shortestNumber(v);
+}
+
+// A value of `d` other than its default, as typed, with the option it
+// needs when it needs one.
+std::vector<std::string> anotherValue(const OptionDescriptor& d, OptionList options) {
+    if (d.kind == OptionKind::word) {
+        for (const OptionWord& w : d.words)
+            if (w.value != d.byDefault) return {std::string(d.name), std::string(w.name)};
+    }
+    if (d.kind == OptionKind::list) return {std::string(d.name), "30:land,sea"};
+    std::vector<std::string> args{std::string(d.name), anotherNumber(d)};
+    if (const OptionDescriptor* partner = findOption(options, d.needs))
+        args.insert(args.end(), {std::string(partner->name), anotherNumber(*partner)});
+    return args;
+}
+
+// For table and reach, giving any one option that changes a figure a value
+// other than its default changes the inputs line: it records every such
+// input, the default ones included.
+TEST(InputsLine, EveryOptionThatChangesAFigureIsRecorded) {
+    for (const Command* c : {&tableCommand(), &reachCommand()}) {
+        SCOPED_TRACE(std::string(c->name));
+        std::vector<std::string> base{"-f", "1"};
+        if (c == &reachCommand()) base.insert(base.end(), {"--field", "54"});
+        const std::string byDefault = inputsLineFor(*c, base);
+        EXPECT_EQ(byDefault.rfind("{\"command\":\"" + std::string(c->name) + "\",\"inputs\":{", 0),
+                  0u)
+            << byDefault;
+        for (const OptionDescriptor* d : c->options) {
+            if (d->role != OptionRole::figure) continue;
+            std::vector<std::string> args = base;
+            const std::vector<std::string> other = anotherValue(*d, c->options);
+            args.insert(args.end(), other.begin(), other.end());
+            std::string shown;
+            for (const std::string& a : other) shown += a + " ";
+            EXPECT_NE(inputsLineFor(*c, args), byDefault) << shown;
+        }
+    }
+}
+
+// The atmosphere and its scale height, which change P.368's figures beyond
+// the horizon, are in the inputs line and in the picture's title.
+TEST(InputsLine, TheAtmosphereAndItsScaleHeightAreRecordedAndTitled) {
+    const auto request = [](const std::vector<std::string>& more) {
+        std::vector<std::string> args{"-f", "1"};
+        args.insert(args.end(), more.begin(), more.end());
+        return requestFor(tableCommand(), args);
+    };
+    const std::unique_ptr<Request> lower = request({"--scale-height", "5"});
+    const PathRequest& r = as<PathRequest>(*lower);
+    EXPECT_NE(inputsJsonLine("table", tableOptions(), r).find("\"scale_height_km\":5,"),
+              std::string::npos);
+    const std::vector<std::string> title = inputsTitle(tableOptions(), r);
+    ASSERT_EQ(title.size(), 2u);
+    EXPECT_NE(title[1].find("exponential atmosphere, scale height 5 km"), std::string::npos)
+        << title[1];
+    const std::unique_ptr<Request> straight = request({"--atmosphere", "effective-radius"});
+    const PathRequest& s = as<PathRequest>(*straight);
+    EXPECT_NE(
+        inputsJsonLine("table", tableOptions(), s).find("\"atmosphere\":\"effective-radius\""),
+        std::string::npos);
+    const std::string line = inputsTitle(tableOptions(), s)[1];
+    EXPECT_NE(line.find("effective earth radius"), std::string::npos) << line;
+    EXPECT_EQ(line.find("scale height"), std::string::npos) << "the straight rays have none";
 }
 
 }  // namespace

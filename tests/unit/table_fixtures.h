@@ -1,9 +1,12 @@
-// What the table's tests share: a typical path's inputs and an output that
-// keeps what the writers give it.
+// What the table's tests share: a typical path's inputs, its picture as the
+// table titles it, and an output that keeps what the writers give it.
 #pragma once
 
 #include "path/row.h"
+#include "report/fieldplot.h"
 #include "report/writers.h"
+#include "run/inputsline.h"
+#include "run/tablecommand.h"
 
 #include <string>
 #include <string_view>
@@ -20,6 +23,18 @@ inline path::PathInputs example(path::Models models = path::Models::both) {
     in.rxEfficiency = 1;
     in.models = models;
     return in;
+}
+
+// The table's request for these inputs.
+inline TableRequest requestOf(const path::PathInputs& in) {
+    TableRequest r;
+    r.inputs = in;
+    return r;
+}
+
+// The picture of a table of these inputs, titled as the table titles it.
+inline FieldPlot plotOf(const path::PathInputs& in) {
+    return FieldPlot(in, inputsTitle(tableOptions(), requestOf(in)));
 }
 
 // Keeps what it is given in blocks; can be made to fail.

@@ -35,6 +35,8 @@ using namespace pathcalc::path;
 
 using fixtures::Collected;
 using fixtures::example;
+using fixtures::plotOf;
+using fixtures::requestOf;
 
 // --- The distance list ----------------------------------------------------
 
@@ -465,7 +467,7 @@ TEST(FieldPicture, BothCurvesFlaggedPointsAxesAndInputs) {
     DistanceList d;
     std::string error;
     ASSERT_TRUE(d.parse("0.05,1:20000:60", error));
-    FieldPlot plot(in);
+    FieldPlot plot = plotOf(in);
     Collected out;
     TableWriter w(Format::csv, in.models, out);
     ASSERT_TRUE(writeTable(in, d, w, &plot));
@@ -524,7 +526,7 @@ TEST(FieldPicture, NearFieldPointsAreHollow) {
     ASSERT_GT(near, 0);
     ASSERT_LT(near, d.size());
     ASSERT_GT(points, near) << "both models in some rows (the classic model from 100 m)";
-    FieldPlot plot(in);
+    FieldPlot plot = plotOf(in);
     for (long long i = 0; i < d.size(); ++i) plot.add(computeRow(in, d.at(i)));
     const std::string svg = plot.svg();
     EXPECT_TRUE(wellFormed(svg));
@@ -562,7 +564,7 @@ TEST(FieldPicture, TheYAxisFollowsThePointsDownToAFloor) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
-        FieldPlot plot(example(Models::p368));
+        FieldPlot plot = plotOf(example(Models::p368));
         double km = 1;
         for (const double field : c.fields) {
             Row r;
@@ -589,7 +591,7 @@ TEST(FieldPicture, OneModelOneCurveAndTheGroundAsGiven) {
     in.terrain = 0;
     in.sigma = 0.01;
     in.epsilon = 30;
-    FieldPlot plot(in);
+    FieldPlot plot = plotOf(in);
     for (const double km : {30.0, 10.0, 20.0}) plot.add(computeRow(in, km));
     const std::string svg = plot.svg();
     EXPECT_TRUE(wellFormed(svg));
@@ -603,7 +605,7 @@ TEST(FieldPicture, AMixedPathDrawsEachBoundaryLabelledWithItsGrounds) {
     PathInputs in = example(Models::p368);
     std::string error;
     ASSERT_TRUE(planning::parseSections("50:land,40:sea,land", 1, in.sections, error)) << error;
-    FieldPlot plot(in);
+    FieldPlot plot = plotOf(in);
     for (const double km : {10.0, 70.0, 300.0}) plot.add(computeRow(in, km));
     const std::string svg = plot.svg();
     EXPECT_TRUE(wellFormed(svg));
@@ -629,7 +631,7 @@ TEST(FieldPicture, AMixedPathDrawsEachBoundaryLabelledWithItsGrounds) {
     EXPECT_NEAR(lineX(0), x10 + decade * std::log10(5.0), 0.1) << "at 50 km";
     EXPECT_NEAR(lineX(1), x10 + decade * std::log10(9.0), 0.1) << "at 90 km";
     // Single grounds draw none.
-    FieldPlot one(example(Models::p368));
+    FieldPlot one = plotOf(example(Models::p368));
     one.add(computeRow(example(Models::p368), 10));
     EXPECT_EQ(count(one.svg(), "rotate(90)"), 0u);
 }
@@ -667,7 +669,7 @@ TEST(TableRows, TheReceivedPowerHasAValueFarBeyondAWattsRange) {
 TEST(FieldPicture, AHeightOfMinusZeroIsTitledZero) {
     PathInputs in = example();
     in.txHeightM = -0.0;
-    const std::vector<std::string> title = describeInputs(in);
+    const std::vector<std::string> title = inputsTitle(tableOptions(), requestOf(in));
     ASSERT_EQ(title.size(), 2u);
     EXPECT_NE(title[1].find("Tx 0 m"), std::string::npos) << title[1];
 }

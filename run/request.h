@@ -1,0 +1,41 @@
+// What the options of a command fill in. Each command has a request of its
+// own kind; an option's descriptor sets only what the commands that take it
+// hold, and what is not given keeps the option's default.
+#pragma once
+
+#include "path/inputs.h"
+#include "planning/levels.h"
+#include "report/writers.h"
+
+namespace pathcalc {
+
+class Request {
+public:
+    Request() = default;
+    Request(const Request&) = default;
+    Request& operator=(const Request&) = default;
+    virtual ~Request() = default;
+    // The models asked for, which set the ranges of the numbers.
+    virtual path::Models models() const { return path::Models::both; }
+};
+
+// What the options of a path fill in, for the commands that compute one.
+struct PathRequest : Request {
+    path::PathInputs inputs;
+    report::Format format = report::Format::csv;
+    planning::FieldUnit fieldUnit = planning::FieldUnit::dBuVm;
+    path::Models models() const override { return inputs.models; }
+};
+
+// The request as the kind its command made it; an option set on a command
+// that does not take it is a fault of the option list, and throws.
+template <class Kind>
+Kind& as(Request& r) {
+    return dynamic_cast<Kind&>(r);
+}
+template <class Kind>
+const Kind& as(const Request& r) {
+    return dynamic_cast<const Kind&>(r);
+}
+
+}  // namespace pathcalc

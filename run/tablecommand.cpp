@@ -1,0 +1,215 @@
+// The table: its options, its help, and its run, row by row, with the
+// picture, the notes of the classic model and the warnings of the rows on
+// standard error.
+#include "run/tablecommand.h"
+
+#include "files/atomicfile.h"
+#include "model/state.h"
+#include "numbers/decimal.h"
+#include "numbers/quoted.h"
+#include "report/fieldplot.h"
+#include "report/table.h"
+#include "run/inputsline.h"
+#include "run/modelnotes.h"
+#include "run/stdoutput.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+namespace pathcalc {
+
+namespace option {
+
+const OptionDescriptor distance{
+    .shortName = "-d",
+    .name = "--distance",
+    .valueName = "LIST",
+    .kind = OptionKind::distances,
+    .help =
+        "distances in km, separated by commas; A:B:N is N distances from A to B, evenly "
+        "spaced on a logarithmic scale (N 2 to " +
+        std::to_string(path::maxRangeCount) + ")",
+    .takes = "distances in km",
+    .takesMore = ", and ranges A:B:N, separated by commas",
+    .range = pathRangeKm,
+    .p368Range = path::p368DistanceKm,
+    .defaultText = "1:10000:41",
+    .list = [](Request& r) -> path::DistanceList& { return as<TableRequest>(r).distances; },
+    .role = OptionRole::rows,
+};
+const OptionDescriptor svg{
+    .name = "--svg",
+    .valueName = "FILE",
+    .kind = OptionKind::file,
+    .help =
+        "also draw field strength against distance into FILE (SVG); - draws it on "
+        "standard output in place of the table",
+    .takes = "the name of the SVG file to draw into",
+    .text = [](Request& r, const std::string& name) { as<TableRequest>(r).svg = name; },
+    .role = OptionRole::output,
+};
+
+}  // namespace option
+
+namespace {
+
+const OptionDescriptor* const options[] = {
+    &option::frequency,    &option::distance,   &option::terrain,     &option::sigma,
+    &option::epsilon,      &option::path,       &option::power,       &option::emrp,
+    &option::erp,          &option::eirp,       &option::fieldAt1km,  &option::txEfficiency,
+    &option::rxEfficiency, &option::txHeight,   &option::rxHeight,    &option::polarization,
+    &option::ns,           &option::atmosphere, &option::scaleHeight, &option::model,
+    &option::format,       &option::fieldUnit,  &option::svg,
+};
+
+constexpr const char* tableDescription =
+    "Writes one row per distance to standard output: the field strength, losses and\n"
+    "S-meter reading of the classic model, as the calculator shows them, and the\n"
+    "field strength, basic transmission loss and received power of the ITU-R P.368\n"
+    "ground-wave method, which takes the radiated power (power x Tx efficiency).\n"
+    "With both models, a row outside one model's range has that model's cells empty.\n"
+    "Both give the radiation field alone: a row nearer than a wavelength (where the\n"
+    "induction field passes 1/(2 pi), 16 %, of it), or one receiving more power\n"
+    "than is sent, is marked near_field.\n"
+    "Over a --path of several grounds, P.368's fields over each are combined by\n"
+    "Millington's method; the classic model knows one ground only.\n"
+    "Power is a transmitter output with its efficiency, or one radiated form:\n"
+    "EMRP = EIRP / 3 = ERP x 1.64 / 3, and 1000 W EMRP gives 300 mV/m at 1 km\n"
+    "(--field-at-1km E: EMRP = E x E / 90 W).\n";
+
+// The rows' warnings, in the order of the rows.
+void sayRowWarnings(const TableRequest& request, const path::RowWarnings& warnings) {
+    for (const path::Warning& w : warnings.list()) {
+        switch (w.kind) {
+            case path::WarningKind::notConverged:
+                std::fprintf(stderr,
+                             "pathcalc table: warning: the P.368 residue series did not converge "
+                             "at %.6g km; its cells in that row are left empty\n",
+                             w.km);
+                break;
+            case path::WarningKind::nearField:
+                std::fprintf(stderr,
+                             "pathcalc table: note: rows marked near_field lie nearer than a "
+                             "wavelength (%.6g km) or receive more power than is sent: their "
+                             "figures are the radiation field alone\n",
+                             path::nearFieldKm(request.inputs.frequencyMHz));
+                break;
+        }
+    }
+}
+
+// With both models a row outside one model's range has that model's cells
+// empty, which is right but easy to miss: a line on standard error for each
+// model that has some, saying how many and why.
+void sayWhichCellsAreEmpty(const TableRequest& request) {
+    const path::PathInputs& in = request.inputs;
+    const path::EmptyCells empty = path::emptyCells(in, request.distances);
+    const long long rows = empty.rows;
+    const auto say = [rows](long long count, const char* model, const std::string& why) {
+        if (count == 0) return;
+        const std::string which = count == rows ? std::string("every row")
+                                  : count == 1  ? std::string("1 row")
+                                                : std::to_string(count) + " rows";
+        std::fprintf(stderr, "pathcalc table: %s cells are empty in %s%s\n", model, which.c_str(),
+                     why.c_str());
+    };
+    if (!path::p368FrequencyMHz.contains(in.frequencyMHz)) {
+        say(empty.p368, "the ITU-R P.368",
+            ": " + shortestDecimal(in.frequencyMHz) + " MHz is outside its range, " +
+                optionRange(option::frequency, path::Models::p368) + " MHz");
+    } else {
+        say(empty.p368, "the ITU-R P.368",
+            ", at distances outside its range, " +
+                optionRange(option::distance, path::Models::p368) + " km");
+    }
+    say(empty.classic, "the classic model's",
+        ", at distances outside its range, " +
+            optionRange(option::distance, path::Models::classic) + " km");
+}
+
+// `--svg -` draws the picture on standard output in place of the table:
+// the rows are computed for the picture and their text goes nowhere.
+class NoOutput final : public report::Output {
+public:
+    bool write(std::string_view) override { return true; }
+};
+
+int drawOnStandardOutput(const TableRequest& request) {
+    NoOutput nowhere;
+    report::TableWriter writer(request.format, request.inputs.models, nowhere);
+    report::FieldPlot plot(request.inputs, inputsTitle(tableOptions(), request));
+    path::RowWarnings warnings;
+    report::writeTable(request.inputs, request.distances, writer, &plot, &warnings);
+    sayRowWarnings(request, warnings);
+    if (const int status = say(plot.svg(), "the picture"); status != 0) return status;
+    sayWhichCellsAreEmpty(request);
+    return 0;
+}
+
+}  // namespace
+
+OptionList tableOptions() { return options; }
+
+const Command& tableCommand() {
+    static const Command command{
+        .name = "table",
+        .usage = "table --frequency MHZ [options]",
+        .summary =
+            "write a table of field strength against distance, from the\n"
+            "classic model and ITU-R P.368 (pathcalc table --help)\n",
+        .description = tableDescription,
+        .options = options,
+        .request = newRequest<TableRequest>,
+        .run = runAs<TableRequest, runTable>,
+    };
+    return command;
+}
+
+int runTable(const TableRequest& request) {
+    if (const std::string refusal = p368Refuses(request); !refusal.empty())
+        return badArgument("table", refusal);
+    if (request.svg == "-") {
+        noteClassicModel(request, "table");
+        return drawOnStandardOutput(request);
+    }
+    // The picture's file is checked, and its temporary made, before the
+    // first row: a name that cannot be written is a bad argument.
+    files::FileReplacement picture;
+    if (!request.svg.empty()) {
+        if (files::namesFileOf(request.svg, STDOUT_FILENO))
+            return badArgument("table", "--svg: " + inQuotes(request.svg) +
+                                            " is where standard output goes; the picture would "
+                                            "overwrite the table");
+        std::string error;
+        if (!picture.open(request.svg, error)) return badArgument("table", "--svg: " + error);
+    }
+    noteClassicModel(request, "table");
+
+    StandardOutput out;
+    if (request.format == report::Format::json &&
+        !out.write(inputsJsonLine("table", tableOptions(), request)))
+        return cannotWrite("the table", out);
+    report::TableWriter writer(request.format, request.inputs.models, out, request.fieldUnit);
+    std::optional<report::FieldPlot> plot;
+    if (!request.svg.empty()) plot.emplace(request.inputs, inputsTitle(tableOptions(), request));
+    path::RowWarnings warnings;
+    const bool written = report::writeTable(request.inputs, request.distances, writer,
+                                            plot ? &*plot : nullptr, &warnings);
+    sayRowWarnings(request, warnings);
+    if (!written) return cannotWrite("the table", out);
+    if (plot) {
+        std::string error;
+        if (!picture.commit(plot->svg(), error)) {
+            std::fprintf(stderr, "pathcalc table: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    sayWhichCellsAreEmpty(request);
+    return 0;
+}
+
+}  // namespace pathcalc
