@@ -3,6 +3,7 @@
 // options under Python names in the options' units.
 #include "model/state.h"
 #include "python/calls.h"
+#include "python/noisecall.h"
 #include "python/pathcalls.h"
 #include "report/terrainlist.h"
 #include "run/reachcommand.h"
@@ -147,6 +148,7 @@ PYBIND11_MODULE(pathcalc, m) {
            "path's numbers are scalars.",
            reachRows);
 
+    defineNoise(m);
     m.def(
         "terrains", [] { return groundsOf(false); },
         kept("terrains() -> list[dict[str, Union[int, str, float]]]\n\nThe calculator's " + std::to_string(terrainCount) +

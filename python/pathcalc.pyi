@@ -120,5 +120,30 @@ def reach(
     field_unit: str = 'dBuV/m',
 ) -> ReachResult: ...
 
+class NoiseResult:
+    columns: tuple[str, ...]
+    frequency_MHz: Real
+    atmospheric_Fa_dB: Real
+    atmospheric_Du_dB: Real
+    atmospheric_Dl_dB: Real
+    galactic_Fa_dB: Real
+    manmade_Fa_dB: Real
+    total_Fa_dB: Real
+    total_Du_dB: Real
+    total_Dl_dB: Real
+    noise_dBm: Real
+    noise_dBuVm: Real
+    def as_dict(self) -> dict[str, Real]: ...
+
+def noise(
+    frequency_mhz: Number,
+    *,
+    location: tuple[float, float],
+    month: int,
+    hour_utc: int,
+    environment: str = 'rural',
+    bandwidth_hz: float = 2500,
+) -> NoiseResult: ...
+
 def terrains() -> list[dict[str, Union[int, str, float]]]: ...
 def grounds() -> list[dict[str, Union[str, float]]]: ...

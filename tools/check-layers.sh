@@ -38,7 +38,7 @@ check planning model numbers
 check path planning model p368 numbers
 check report path planning model p368 plot numbers
 check run help screens console model report path planning p368 files numbers
-check python run report path planning model p368 numbers
+check python run report path planning model p368 noise numbers
 # The engine is the surface other programs call: it hands back what it
 # found and writes nothing, not even a warning.
 if git grep -nE '#include <(cstdio|stdio\.h|iostream|ostream|fstream)>|\b(std::)?(fprintf|printf|puts|fputs|fwrite|cout|cerr|clog)\b' -- 'path/*.cpp' 'path/*.h'; then

@@ -20,7 +20,7 @@ def stub():
 def parameters(arguments):
     """Each parameter as (name, keyword only, default's text)."""
     positional = [(a.arg, False, None) for a in arguments.args]
-    defaults = [ast.unparse(d) for d in arguments.kw_defaults]
+    defaults = [None if d is None else ast.unparse(d) for d in arguments.kw_defaults]
     return positional + [(a.arg, True, d) for a, d in zip(arguments.kwonlyargs, defaults)]
 
 
@@ -44,7 +44,7 @@ def test_every_function_and_parameter():
         assert ast.unparse(stubbed[name].returns) == ast.unparse(function.returns), name
 
 
-@pytest.mark.parametrize("result", ["P368Result", "ClassicResult", "ReachResult"])
+@pytest.mark.parametrize("result", ["P368Result", "ClassicResult", "ReachResult", "NoiseResult"])
 def test_every_column(result):
     classes = {c.name: c for c in stub().body if isinstance(c, ast.ClassDef)}
     attributes = [a.target.id for a in classes[result].body if isinstance(a, ast.AnnAssign)]
