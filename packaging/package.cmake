@@ -88,6 +88,18 @@ antennas it works out the spreading, ground and diffraction losses, the field
 strength at the receiving site, the voltage and power at a matched 50-ohm
 receiver and the receiver's S-meter reading. Single keys then step the
 frequency, the distance, the power and the terrain, each change shown at once.")
+if(PATHCALC_PYTHON)
+  math(EXPR pathcalcNextPython "${Python3_VERSION_MINOR} + 1")
+  string(APPEND CPACK_DEBIAN_PACKAGE_DESCRIPTION "
+.
+The pathcalc Python module computes the same figures over numpy arrays:
+pathcalc.p368(), classic(), reach() and noise() take the command's options
+as keywords, in the same units.")
+  # The module is built for one version of Debian's python3, and imports
+  # numpy; the libraries it links, dpkg-shlibdeps finds.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS
+      "python3 (>= ${Python3_VERSION_MAJOR}.${Python3_VERSION_MINOR}~), python3 (<< ${Python3_VERSION_MAJOR}.${pathcalcNextPython}), python3-numpy")
+endif()
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
