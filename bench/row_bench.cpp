@@ -33,8 +33,9 @@ std::vector<double> distances() {
 }
 
 void perRow(benchmark::State& state, long long done) {
-    state.counters["ns_per_row"] = benchmark::Counter(
-        static_cast<double>(done) * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_row"] =
+        benchmark::Counter(static_cast<double>(done) * 1e-9,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_RowOfPreparedPath(benchmark::State& state) {

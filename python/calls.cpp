@@ -121,7 +121,8 @@ Arguments bind(const Function& f, const py::args& args, const py::kwargs& kwargs
         while (i < f.parameters.size() && f.parameters[i].name != k) ++i;
         if (i == f.parameters.size())
             throw py::type_error(name + "() got an unexpected keyword argument '" + k + "'");
-        if (a.values[i]) throw py::type_error(name + "() got multiple values for argument '" + k + "'");
+        if (a.values[i])
+            throw py::type_error(name + "() got multiple values for argument '" + k + "'");
         a.values[i] = value;
     }
     for (std::size_t i = 0; i < f.positional; ++i)
@@ -148,18 +149,19 @@ std::string parameterDocs(const Function& f) {
         const OptionDescriptor& d = *k.option;
         std::string help;
         if (d.kind == OptionKind::distances)
-            help = "distances in km, a number or an array of them: " +
-                   optionRange(d, f.models);
+            help = "distances in km, a number or an array of them: " + optionRange(d, f.models);
         else if (&d == &option::path)
-            help = "the ground from the transmitter outwards, in place of terrain, sigma and "
-                   "epsilon: a list of sections (km, ground), the last km None (that ground "
-                   "then runs on); a ground is a terrain type, a name such as 'sea' (terrains() "
-                   "and grounds() list them) or (sigma, epsilon); or the command line's text "
-                   "'30:land,sea'";
+            help =
+                "the ground from the transmitter outwards, in place of terrain, sigma and "
+                "epsilon: a list of sections (km, ground), the last km None (that ground "
+                "then runs on); a ground is a terrain type, a name such as 'sea' (terrains() "
+                "and grounds() list them) or (sigma, epsilon); or the command line's text "
+                "'30:land,sea'";
         else if (&d == &option::field)
-            help = "the field strengths to reach: a list of numbers in field_unit, or texts "
-                   "with their unit or S-meter readings, as " +
-                   optionTakes(d, path::Models::both);
+            help =
+                "the field strengths to reach: a list of numbers in field_unit, or texts "
+                "with their unit or S-meter readings, as " +
+                optionTakes(d, path::Models::both);
         else
             help = optionHelp(d);
         s += std::string(k.name) + "\n" + indented(f.command->inKeywords(help));
@@ -171,7 +173,8 @@ py::object defaultOf(const OptionDescriptor& d) {
     const std::string text = defaultText(d);
     if (text.empty()) return py::none();
     if (d.kind == OptionKind::word) return py::str(text);
-    if (d.byDefault == std::trunc(d.byDefault)) return py::int_(static_cast<long long>(d.byDefault));
+    if (d.byDefault == std::trunc(d.byDefault))
+        return py::int_(static_cast<long long>(d.byDefault));
     return py::float_(d.byDefault);
 }
 
@@ -187,8 +190,8 @@ std::string optionText(const Keyword& k, py::handle value) {
     if (&d == &option::field) return levelsText(value);
     if (d.kind == OptionKind::word) {
         if (!py::isinstance<py::str>(value))
-            throw py::type_error(std::string(k.name) + " takes a text: " +
-                                 optionTakes(d, path::Models::both));
+            throw py::type_error(std::string(k.name) +
+                                 " takes a text: " + optionTakes(d, path::Models::both));
         return py::cast<std::string>(value);
     }
     if (!isNumber(value)) throw py::type_error(std::string(k.name) + " takes a number");

@@ -19,8 +19,8 @@ namespace pathcalc::python {
 struct Function {
     std::string_view name;  // "p368"
     CommandReader* command = nullptr;
-    std::span<const Keyword> parameters;  // in the order of the signature
-    std::size_t positional = 0;           // the first so many, required, may come by position
+    std::span<const Keyword> parameters;       // in the order of the signature
+    std::size_t positional = 0;                // the first so many, required, may come by position
     path::Models models = path::Models::both;  // the models it computes
 };
 

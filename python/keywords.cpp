@@ -71,9 +71,9 @@ std::string CommandReader::inKeywords(std::string_view message) const {
             continue;
         }
         std::size_t end = i + 2;
-        while (end < message.size() && (std::islower(static_cast<unsigned char>(message[end])) ||
-                                        std::isdigit(static_cast<unsigned char>(message[end])) ||
-                                        message[end] == '-'))
+        while (end < message.size() &&
+               (std::islower(static_cast<unsigned char>(message[end])) ||
+                std::isdigit(static_cast<unsigned char>(message[end])) || message[end] == '-'))
             ++end;
         const Keyword* k = keywordOf(message.substr(i, end - i));
         out += k ? k->name : message.substr(i, end - i);

@@ -37,9 +37,9 @@ const Keyword groundAndPower[] = {
     {"rx_efficiency_percent", &option::rxEfficiency},
 };
 const Keyword p368Inputs[] = {
-    {"tx_height_m", &option::txHeight}, {"rx_height_m", &option::rxHeight},
+    {"tx_height_m", &option::txHeight},      {"rx_height_m", &option::rxHeight},
     {"polarization", &option::polarization}, {"ns", &option::ns},
-    {"atmosphere", &option::atmosphere}, {"scale_height_km", &option::scaleHeight},
+    {"atmosphere", &option::atmosphere},     {"scale_height_km", &option::scaleHeight},
 };
 const Keyword frequencyAndDistance[] = {
     {"frequency_mhz", &option::frequency},
@@ -56,7 +56,8 @@ const Keyword reachOwn[] = {
 
 std::vector<Keyword> joined(std::initializer_list<std::span<const Keyword>> parts) {
     std::vector<Keyword> all;
-    for (const std::span<const Keyword> part : parts) all.insert(all.end(), part.begin(), part.end());
+    for (const std::span<const Keyword> part : parts)
+        all.insert(all.end(), part.begin(), part.end());
     return all;
 }
 
@@ -151,13 +152,15 @@ PYBIND11_MODULE(pathcalc, m) {
     defineNoise(m);
     m.def(
         "terrains", [] { return groundsOf(false); },
-        kept("terrains() -> list[dict[str, Union[int, str, float]]]\n\nThe calculator's " + std::to_string(terrainCount) +
+        kept("terrains() -> list[dict[str, Union[int, str, float]]]\n\nThe calculator's " +
+             std::to_string(terrainCount) +
              " terrain types, as pathcalc terrains lists them: dicts of the terrain number that "
              "terrain= takes, its description, the conductivity sigma_S_per_m (S/m) and the "
              "relative permittivity epsilon."));
     m.def(
         "grounds", [] { return groundsOf(true); },
-        "grounds() -> list[dict[str, Union[str, float]]]\n\nThe grounds of the ITU-R P.368 curves by the names path= "
+        "grounds() -> list[dict[str, Union[str, float]]]\n\nThe grounds of the ITU-R P.368 curves "
+        "by the names path= "
         "takes, as pathcalc terrains lists them: dicts of the name, its description, the "
         "conductivity sigma_S_per_m (S/m) and the relative permittivity epsilon.");
     m.attr("__version__") = PATHCALC_VERSION;

@@ -55,8 +55,9 @@ constexpr std::pair<std::string_view, std::string_view> columnDocs[] = {
     {"field_dBuVm", "the field strength, dB(uV/m)"},
     {"basic_loss_dB", "the basic transmission loss, dB"},
     {"rx_power_dBm", "the received power, dBm, through the receiving antenna's efficiency"},
-    {"method", "the solution that gave the row: flat-earth, residue-series, or millington over "
-               "several grounds; empty where the series did not converge"},
+    {"method",
+     "the solution that gave the row: flat-earth, residue-series, or millington over "
+     "several grounds; empty where the series did not converge"},
     {"near_field",
      "nearer than a wavelength, or receiving more than is sent: the figures are the radiation "
      "field alone"},
@@ -254,8 +255,7 @@ PathArguments readPath(const Function& f, const Arguments& a) {
     p.read = f.command->read(given, error);
     if (!p.read) throw py::value_error(error);
     p.request = &as<PathRequest>(*p.read->request);
-    for (const Number& n : numbers)
-        checkValues(f, p, *n.keyword, n.argument, given, n.at);
+    for (const Number& n : numbers) checkValues(f, p, *n.keyword, n.argument, given, n.at);
     return p;
 }
 
@@ -330,8 +330,7 @@ std::string forEachRow(const PathArguments& p, bool wantsClassic, Write write) {
 template <class Kind>
 py::object rows(const Function& f, const Arguments& a, const std::vector<Extract>& extracts) {
     const PathArguments p = readPath(f, a);
-    std::vector<std::vector<double>> values(extracts.size(),
-                                            std::vector<double>(p.numbers.size()));
+    std::vector<std::vector<double>> values(extracts.size(), std::vector<double>(p.numbers.size()));
     const std::string refusal =
         forEachRow(p, std::is_same_v<Kind, ClassicKind>,
                    [&](std::size_t i, const path::Row& row, const ClassicResult& classic) {
@@ -431,8 +430,8 @@ py::object reachRows(const Function& f, const Arguments& a) {
         return np.attr("array")(l, py::arg("dtype") = "str");
     };
     Result<ReachKind> result;
-    result.values = {words(levels), dbuVm, classicKm, p368Km, crossings, words(classicMiss),
-                     words(p368Miss)};
+    result.values = {words(levels),      dbuVm,          classicKm, p368Km, crossings,
+                     words(classicMiss), words(p368Miss)};
     return py::cast(std::move(result));
 }
 

@@ -51,8 +51,8 @@ void defineResult(pybind11::module_& m, const char* name, const char* doc,
     c.def("__repr__", [name](const R& r) {
         std::string s = std::string(name) + "(";
         for (std::size_t i = 0; i < R::columns.size(); ++i)
-            s += (i > 0 ? ", " : "") + R::columns[i].name + "=" +
-                 std::string(py::repr(r.values[i]));
+            s +=
+                (i > 0 ? ", " : "") + R::columns[i].name + "=" + std::string(py::repr(r.values[i]));
         return s + ")";
     });
 }
