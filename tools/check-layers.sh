@@ -30,7 +30,7 @@ check model
 check p368
 check numbers
 check plot numbers
-check files
+check files console
 check screens console model p368
 check help screens console model
 check planning model numbers
