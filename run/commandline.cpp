@@ -153,7 +153,7 @@ std::string parseError(const CLI::ParseError& e, const CLI::App& command, Option
 // should have caught already: empty when it takes them.
 std::string p368Refuses(const Request& request) {
     if (request.inputs.models == path::Models::classic) return {};
-    const std::string_view refusal = path::p368Refusal(request.inputs);
+    const std::string refusal = path::p368Refusal(request.inputs);
     return refusal.empty() ? std::string()
                            : "the P.368 method does not take " + std::string(refusal);
 }

@@ -110,6 +110,27 @@ TEST(MixedPath, SectionsOverOneGroundShareItsSolution) {
     }
 }
 
+// Every ground of a path passes the method's checks, a refused one named
+// by its section; an input of the whole path is refused as it is over one
+// ground.
+TEST(MixedPath, TheMethodChecksEveryGround) {
+    const struct {
+        std::string path;
+        double txHeightM;
+        std::string refusal;  // its start; empty for none
+    } cases[] = {
+        {"10:sea,land", 0, ""},
+        {"1e-8/1", 0, "the path's section 1, '1e-8/1', a ground so like air"},
+        {"10:sea,20:land,1e-300/1", 0, "the path's section 3, '1e-300/1', a ground so like air"},
+        {"10:sea,1e-300/1", 60, "transmitter height must be"},
+    };
+    for (const auto& c : cases) {
+        const std::string refusal = p368Refusal(mf(c.path, c.txHeightM));
+        EXPECT_EQ(refusal.substr(0, c.refusal.size()), c.refusal) << c.path;
+        EXPECT_EQ(refusal.empty(), c.refusal.empty()) << c.path;
+    }
+}
+
 TEST(MixedPath, TurningThePathRoundGivesTheSameField) {
     const struct {
         std::string path, reversed;
