@@ -103,9 +103,9 @@ const Command& reachCommand() {
 int runReach(const ReachRequest& request) {
     if (const std::string refusal = p368Refuses(request); !refusal.empty())
         return badArgument("reach", refusal);
-    if (std::string error; !planning::levelsComputable(request.levels, request.inputs.frequencyMHz,
-                                                       request.inputs.rxEfficiency,
-                                                       request.fieldUnit, error))
+    if (std::string error;
+        !planning::levelsComputable(request.levels, request.inputs.frequencyMHz,
+                                    request.inputs.rxEfficiency, request.fieldUnit, error))
         return badArgument("reach", "--field: " + error);
     noteClassicModel(request, "reach");
     const path::ReachSearch search(request.inputs);
