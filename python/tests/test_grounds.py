@@ -14,9 +14,10 @@ def listed():
 
 
 def test_the_lists_are_the_commands():
+    # The list names a terrain type by its number, which terrain= takes as one.
     rows = listed()
-    terrains = [r for r in rows if isinstance(r["terrain"], int)]
-    named = [{"name": r.pop("terrain"), **r} for r in rows if isinstance(r["terrain"], str)]
+    terrains = [{**r, "terrain": int(r["terrain"])} for r in rows if r["terrain"].isdigit()]
+    named = [{"name": r.pop("terrain"), **r} for r in rows if not r["terrain"].isdigit()]
     assert pathcalc.terrains() == terrains
     assert pathcalc.grounds() == named
     assert [t["terrain"] for t in terrains] == list(range(1, 19))
