@@ -28,6 +28,7 @@ PathInputs inputs(const benchmark::State& state) {
 
 std::vector<double> distances() {
     std::vector<double> km;
+    km.reserve(rows);
     for (int i = 0; i < rows; ++i) km.push_back(logSpaced(1, 10000, i, rows));
     return km;
 }

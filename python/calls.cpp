@@ -104,6 +104,18 @@ std::string indented(std::string_view text) {
     return out + "    " + line + "\n";
 }
 
+// "NAME() TEXT 'ARGUMENT'", as Python words a call it cannot bind.
+[[noreturn]] void cannotBind(std::string_view function, std::string_view text,
+                             std::string_view argument) {
+    std::string message(function);
+    message += "() ";
+    message += text;
+    message += " '";
+    message += argument;
+    message += '\'';
+    throw py::type_error(message);
+}
+
 }  // namespace
 
 Arguments bind(const Function& f, const py::args& args, const py::kwargs& kwargs) {
@@ -119,16 +131,12 @@ Arguments bind(const Function& f, const py::args& args, const py::kwargs& kwargs
         const std::string k = py::cast<std::string>(key);
         std::size_t i = 0;
         while (i < f.parameters.size() && f.parameters[i].name != k) ++i;
-        if (i == f.parameters.size())
-            throw py::type_error(name + "() got an unexpected keyword argument '" + k + "'");
-        if (a.values[i])
-            throw py::type_error(name + "() got multiple values for argument '" + k + "'");
+        if (i == f.parameters.size()) cannotBind(f.name, "got an unexpected keyword argument", k);
+        if (a.values[i]) cannotBind(f.name, "got multiple values for argument", k);
         a.values[i] = value;
     }
     for (std::size_t i = 0; i < f.positional; ++i)
-        if (!a.values[i])
-            throw py::type_error(name + "() missing required argument: '" +
-                                 std::string(f.parameters[i].name) + "'");
+        if (!a.values[i]) cannotBind(f.name, "missing required argument:", f.parameters[i].name);
     return a;
 }
 

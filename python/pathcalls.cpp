@@ -132,6 +132,7 @@ const std::vector<Extract>& classicExtracts() {
 
 std::vector<ResultColumn> resultColumns(const std::vector<Extract>& extracts) {
     std::vector<ResultColumn> out;
+    out.reserve(extracts.size());
     for (const Extract& e : extracts) out.push_back(e.result);
     return out;
 }
