@@ -202,6 +202,7 @@ std::string optionText(const Keyword& k, py::handle value) {
                                  " takes a text: " + optionTakes(d, path::Models::both));
         return py::cast<std::string>(value);
     }
+    if (d.number && py::isinstance<py::str>(value)) return py::cast<std::string>(value);
     if (!isNumber(value)) throw py::type_error(std::string(k.name) + " takes a number");
     return numberText(value);
 }

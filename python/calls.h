@@ -48,9 +48,10 @@ pybind11::object defaultOf(const OptionDescriptor& d);
 // text; empty where it has none.
 std::string defaultText(const OptionDescriptor& d);
 
-// The value as the option's text: a number as its shortest decimal, a word
-// as itself, a --path from a list of (km, ground) sections, levels from a
-// list of levels. A value of the wrong kind is a TypeError naming `k`.
+// The value as the option's text: a number as its shortest decimal (or a
+// text as typed, for a number that may carry its unit), a word as itself, a --path from a list of
+// (km, ground) sections, levels from a list of levels. A value of the wrong kind is a TypeError
+// naming `k`.
 std::string optionText(const Keyword& k, pybind11::handle value);
 
 }  // namespace pathcalc::python

@@ -56,7 +56,7 @@ class ReachResult:
     def as_dict(self) -> dict[str, object]: ...
 
 def p368(
-    frequency_mhz: Number,
+    frequency_mhz: Union[Number, str],
     distance_km: Number,
     *,
     terrain: Number = 7,
@@ -79,7 +79,7 @@ def p368(
 ) -> P368Result: ...
 
 def classic(
-    frequency_mhz: Number,
+    frequency_mhz: Union[Number, str],
     distance_km: Number,
     *,
     terrain: Number = 7,
@@ -97,7 +97,7 @@ def classic(
 
 def reach(
     levels: Union[Level, Sequence[Level]],
-    frequency_mhz: float,
+    frequency_mhz: Union[float, str],
     *,
     terrain: int = 7,
     sigma: Union[float, None] = None,

@@ -25,6 +25,8 @@ CASES = [
      "short of the classic model's"),
     (pathcalc.p368, {"frequency_mhz": 1, "distance_km": 0}, P368, "no distance at all"),
     (pathcalc.p368, {"frequency_mhz": 1, "distance_km": math.nan}, P368, "a distance not a number"),
+    (pathcalc.p368, {"frequency_mhz": "1.8 parsecs", "distance_km": 10}, P368,
+     "a frequency in no unit of frequency"),
     (pathcalc.p368, {"frequency_mhz": 1, "distance_km": 10, "terrain": 19}, P368,
      "no terrain 19"),
     (pathcalc.p368, {"frequency_mhz": 1, "distance_km": 10, "terrain": 2.5}, P368,
@@ -96,7 +98,8 @@ def test_bounds_are_taken():
 
 
 @pytest.mark.parametrize("call, message", [
-    (lambda: pathcalc.p368("1", 10), "frequency_mhz takes a number or an array of numbers"),
+    (lambda: pathcalc.p368(1, "10"), "distance_km takes a number or an array of numbers"),
+    (lambda: pathcalc.p368(1, 10, ns="315"), "ns takes a number or an array of numbers"),
     (lambda: pathcalc.p368(1, ["a"]), "distance_km takes a number or an array of numbers"),
     (lambda: pathcalc.p368(1, 10, polarization=1), "polarization takes a text"),
     (lambda: pathcalc.p368(1, 10, path=[(30, "land", 1)]), "a section is (km, ground)"),

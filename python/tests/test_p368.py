@@ -89,6 +89,12 @@ def test_scalars_give_scalars_and_the_same_figures():
     assert one.as_dict().keys() == set(pathcalc.P368Result.columns)
 
 
+def test_a_frequency_with_its_unit():
+    # As the command reads --frequency 137kHz: the same path as 0.137 MHz.
+    typed = pathcalc.p368("137kHz", np.array([10.0, 100]))
+    assert typed.field_dBuVm.tolist() == pathcalc.p368(0.137, np.array([10.0, 100])).field_dBuVm.tolist()
+
+
 def test_broadcast_over_frequencies_and_distances():
     # Each frequency its own path, the distances of each in the table's order.
     frequencies = np.array([0.2, 1.0, 7.0])
