@@ -19,4 +19,16 @@ std::string foldedWord(std::string_view text) {
     return folded;
 }
 
+std::string unitKey(std::string_view text) {
+    std::string key = foldedWord(text);
+    // "dB(uV/m)": the bracket after dB, and the one closing it at the end.
+    const std::size_t open = key.find("db(");
+    if (open != std::string::npos && key.ends_with(')') &&
+        key.find_first_of("()", open + 3) == key.size() - 1) {
+        key.pop_back();
+        key.erase(open + 2, 1);
+    }
+    return key;
+}
+
 }  // namespace pathcalc

@@ -1,11 +1,16 @@
-// Looking a ground up by its name.
+// Looking a ground up by its name, in any case.
 #include "planning/grounds.h"
+
+#include "numbers/words.h"
+
+#include <string>
 
 namespace pathcalc::planning {
 
 const NamedGround* findGround(std::string_view name) {
+    const std::string key = foldedWord(name);
     for (const NamedGround& g : namedGrounds)
-        if (g.name == name) return &g;
+        if (g.name == key) return &g;
     return nullptr;
 }
 

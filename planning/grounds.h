@@ -34,7 +34,7 @@ inline constexpr std::array<NamedGround, 11> namedGrounds{{
 // to the worst. `pathcalc terrains` lists them after the terrain types.
 std::span<const NamedGround> allNamedGrounds();
 
-// The ground of that name, or nullptr.
+// The ground of that name in any case ("Sea", "LAND"), or nullptr.
 const NamedGround* findGround(std::string_view name);
 
 }  // namespace pathcalc::planning

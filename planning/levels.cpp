@@ -3,6 +3,7 @@
 
 #include "model/state.h"
 #include "numbers/decimal.h"
+#include "numbers/words.h"
 #include "planning/quoted.h"
 
 #include <cmath>
@@ -18,14 +19,17 @@ constexpr double nepersPerSUnit = 1.4427;
 // An S-meter's scale: S0 at its left end, S9+60 dB at its right.
 constexpr double sMeterTopDb = 60;
 
+// The units by their keys (numbers/words.h), which take them in any case,
+// with either micro sign and with brackets or without: "dBuV/m", "dBµV/m",
+// "dB(uV/m)", "MV/M". Longest first, so that "dbuv/m" is not read as "uv/m".
 struct UnitSpelling {
-    std::string_view text;
+    std::string_view key;
     FieldUnit unit;
 };
-// Longest first, so that "mV/m" is not read as "m" and "V/m".
 constexpr UnitSpelling spellings[] = {
-    {"dBuV/m", FieldUnit::dBuVm},  {"dB\u00b5V/m", FieldUnit::dBuVm}, {"uV/m", FieldUnit::uVm},
-    {"\u00b5V/m", FieldUnit::uVm}, {"mV/m", FieldUnit::mVm},
+    {"dbuv/m", FieldUnit::dBuVm},
+    {"uv/m", FieldUnit::uVm},
+    {"mv/m", FieldUnit::mVm},
 };
 
 bool fail(std::string& error, std::string_view text, std::string_view why) {
@@ -81,9 +85,10 @@ std::string_view unitSuffix(FieldUnit unit) {
 }
 
 bool parseFieldUnit(std::string_view text, FieldUnit& unit) {
-    for (const FieldUnit u : {FieldUnit::dBuVm, FieldUnit::uVm, FieldUnit::mVm})
-        if (text == unitName(u)) {
-            unit = u;
+    const std::string key = unitKey(text);
+    for (const UnitSpelling& s : spellings)
+        if (key == s.key) {
+            unit = s.unit;
             return true;
         }
     return false;
@@ -122,10 +127,13 @@ bool parseLevel(std::string_view typed, FieldUnit unit, Level& level, std::strin
         return false;
     }
     if (text.front() == 'S' || text.front() == 's') return parseSMeter(text, level, error);
-    std::string_view number = text;
+    // The number and its unit read from the key, in which a number's
+    // characters stand as they were typed but for an exponent's E.
+    const std::string key = unitKey(text);
+    std::string_view number = key;
     for (const UnitSpelling& s : spellings)
-        if (text.ends_with(s.text)) {
-            number.remove_suffix(s.text.size());
+        if (key.ends_with(s.key)) {
+            number.remove_suffix(s.key.size());
             unit = s.unit;
             break;
         }

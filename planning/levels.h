@@ -16,10 +16,13 @@ namespace pathcalc::planning {
 
 enum class FieldUnit { dBuVm, uVm, mVm };
 
-// "dBuV/m", "uV/m", "mV/m": as typed and as shown beside a number.
+// "dBuV/m", "uV/m", "mV/m": as shown beside a number.
 std::string_view unitName(FieldUnit unit);
 // "dBuVm", "uVm", "mVm": as the column names carry it.
 std::string_view unitSuffix(FieldUnit unit);
+// Reads a unit as people and the text table's heads write it, in any case,
+// with either micro sign and with brackets or without: "dBuV/m", "dbuv/m",
+// "dBµV/m", "dB(uV/m)", "uV/m", "mV/m", "MV/M".
 bool parseFieldUnit(std::string_view text, FieldUnit& unit);
 
 double toDbuVm(double value, FieldUnit unit);
@@ -31,8 +34,10 @@ struct Level {
     double value = 0;     // dB(uV/m); for an S-meter reading dB(uV) at the receiver
 };
 
-// Reads one level; a bare number is in `unit`. Blanks around it, and
-// between the number and its unit, are set aside. On failure returns false
+// Reads one level; a bare number is in `unit`, a number with its unit in
+// that unit, spelt as parseFieldUnit takes it ("54dBµV/m", "54 dB(uV/m)",
+// "0.5mv/m"). Blanks around it, and between the number and its unit, are
+// set aside. On failure returns false
 // and says why in `error`.
 bool parseLevel(std::string_view typed, FieldUnit unit, Level& level, std::string& error);
 

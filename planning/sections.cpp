@@ -20,6 +20,7 @@ bool readGround(std::string_view text, double lowestEpsilon, Ground& g, std::str
         return false;
     }
     if (const NamedGround* named = findGround(text)) {
+        g.label = std::string(named->name);  // "Sea" labelled as the list names it
         g.sigma = named->sigma;
         g.epsilon = named->epsilon;
         return true;

@@ -9,6 +9,7 @@
 #include "model/state.h"
 #include "numbers/decimal.h"
 #include "numbers/frequency.h"
+#include "numbers/words.h"
 #include "planning/sections.h"
 
 #include <algorithm>
@@ -267,6 +268,12 @@ std::string typedAs(std::string_view text, double km) {
     return shortestDecimal(km);
 }
 
+// "a model", "an atmosphere": what a word names, with its article.
+std::string withArticle(std::string_view noun) {
+    const bool vowel = !noun.empty() && std::string_view("aeiou").find(noun.front()) != noun.npos;
+    return (vowel ? "an " : "a ") + std::string(noun);
+}
+
 // Reads one option's value; false with the message in `error`.
 bool readValue(const OptionDescriptor& d, const std::string& text, Models m, Request& r,
                std::string& error) {
@@ -307,11 +314,11 @@ bool readValue(const OptionDescriptor& d, const std::string& text, Models m, Req
         }
         case OptionKind::word:
             for (const OptionWord& w : d.words)
-                if (w.name == text) {
+                if (unitKey(w.name) == unitKey(text)) {
                     d.set(r, w.value);
                     return true;
                 }
-            return fail(inQuotes(text) + " is not a " + std::string(d.takes));
+            return fail(inQuotes(text) + " is not " + withArticle(d.takes));
         case OptionKind::file:
             if (text.empty()) return fail("is empty");
             r.*d.text = text;
@@ -721,9 +728,13 @@ void declareOptions(CLI::App& c, OptionList options) {
                              ->type_name(std::string(d->valueName))
                              ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
         if (d->kind == OptionKind::word) {
+            // Any case, either micro sign, brackets or none: "DBUV/M" and
+            // "dB(µV/m)" are dBuV/m, "P368" is p368.
             std::vector<std::string> words;
             for (const OptionWord& w : d->words) words.emplace_back(w.name);
-            o->check(CLI::IsMember(words).description(""));
+            o->check(CLI::IsMember(words, [](const std::string& s) {
+                         return unitKey(s);
+                     }).description(""));
         }
     }
     // Each option the other names is declared by now.

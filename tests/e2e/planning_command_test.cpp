@@ -65,6 +65,7 @@ TEST(MixedPathCommand, OneSectionIsTheTableOfThatGround) {
         {{"--path", "25:7"}, {}},
         {{"--path", "land"}, {"--sigma", "0.003", "--epsilon", "22"}},
         {{"--path", "30:sea,20:5/70,sea"}, {"--sigma", "5", "--epsilon", "70"}},
+        {{"--path", "30:Sea,SEA"}, {"--sigma", "5", "--epsilon", "70"}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> a{"table", "-f", "1", "-d", "1:1000:7", "--tx-height", "10"},
@@ -248,6 +249,37 @@ TEST(ReachCommand, TheFieldUnitReadsTheLevelsAndNamesTheColumn) {
     const Finished uvm =
         run({"reach", "--field", "500", "--field-unit", "uV/m", "-f", "1", "--model", "p368"});
     EXPECT_EQ(csv(uvm.out)[1][2], a[1][2]);
+}
+
+// The units as people and the text table's heads write them, in any case:
+// each the same rows as the unit spelt as --help spells it.
+TEST(ReachCommand, TheUnitsAreTakenAsPeopleWriteThem) {
+    const std::vector<std::string> common{"reach", "-f", "1", "--model", "p368"};
+    const auto reach = [&](std::vector<std::string> more) {
+        std::vector<std::string> args = common;
+        args.insert(args.end(), more.begin(), more.end());
+        return run(args);
+    };
+    const Finished levels = reach({"--field", "54dBuV/m,0.5mV/m,501uV/m"});
+    ASSERT_EQ(levels.status, 0) << levels.err;
+    const Finished spelt = reach({"--field", "54dB\u00b5V/m,0.5mv/m,501UV/M"});
+    ASSERT_EQ(spelt.status, 0) << spelt.err;
+    for (const char* field :
+         {"54dBuV/m", "54dB\u00b5V/m", "54 dB(uV/m)", "54dB(\u00b5V/m)", "54DBUV/M"}) {
+        const Finished r = reach({"--field", field});
+        ASSERT_EQ(r.status, 0) << field << ": " << r.err;
+        EXPECT_EQ(csv(r.out)[1][2], csv(levels.out)[1][2]) << field;
+    }
+    const auto a = csv(levels.out), b = csv(spelt.out);
+    for (std::size_t i = 1; i < a.size(); ++i) EXPECT_EQ(a[i][2], b[i][2]) << a[i][0];
+    for (const auto& [typed, unit] :
+         {std::pair{"dB\u00b5V/m", "dBuV/m"}, std::pair{"dbuv/m", "dBuV/m"},
+          std::pair{"dB(uV/m)", "dBuV/m"}, std::pair{"MV/M", "mV/m"}, std::pair{"UV/m", "uV/m"}}) {
+        const Finished r = reach({"--field", "54", "--field-unit", typed});
+        const Finished canonical = reach({"--field", "54", "--field-unit", unit});
+        ASSERT_EQ(r.status, 0) << typed << ": " << r.err;
+        EXPECT_EQ(r.out, canonical.out) << typed;
+    }
 }
 
 TEST(ReachCommand, LevelsOutOfReachLeaveTheirCellsEmptyAndSaySoOnce) {

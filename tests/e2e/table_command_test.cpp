@@ -304,6 +304,11 @@ TEST(TableCommand, TheParsersChecksSpeakInTheTablesWords) {
         {{"--polarization", "circular"},
          "--polarization: 'circular' is not a polarization; it takes vertical or horizontal"},
         {{"--format", "xml"}, "--format: 'xml' is not a format; it takes csv, text or json"},
+        {{"--atmosphere", "standard"},
+         "--atmosphere: 'standard' is not an atmosphere; it takes exponential or "
+         "effective-radius"},
+        {{"--field-unit", "V/m"},
+         "--field-unit: 'V/m' is not a field unit; it takes dBuV/m, uV/m or mV/m"},
         {{"--model"}, "--model needs a value; it takes classic, p368 or both"},
         {{"-t", "7", "--epsilon", "15"},
          "--epsilon cannot go with --terrain; give a terrain type or --sigma and --epsilon, not "

@@ -37,6 +37,16 @@ TEST(Levels, ReadsEachUnit) {
         {"S0", FieldUnit::dBuVm, true, -20.205812876879342, "the meter's left end, 9 S-units down"},
         {"S9+60", FieldUnit::dBuVm, true, 93.979400086720375, "the meter's right end"},
         {" 0.5 mV/m", FieldUnit::dBuVm, false, 53.979400086720375, "blanks set aside"},
+        // As people write them and the text table heads them, in any case.
+        {"54dB\u00b5V/m", FieldUnit::mVm, false, 54, "dB and the micro sign"},
+        {"54 dB(uV/m)", FieldUnit::mVm, false, 54, "the text table's head"},
+        {"54dB(\u00b5V/m)", FieldUnit::mVm, false, 54, "the head with the micro sign"},
+        {"54DBUV/M", FieldUnit::mVm, false, 54, "upper case"},
+        {"0.5mv/m", FieldUnit::dBuVm, false, 53.979400086720375, "mV/m in lower case"},
+        {"501uV/m", FieldUnit::dBuVm, false, 53.99675451734492, "uV/m, 20 log10 501"},
+        {"0.5MV/M", FieldUnit::dBuVm, false, 53.979400086720375, "no megavolts: mV/m"},
+        {"5E2uV/m", FieldUnit::dBuVm, false, 53.979400086720375, "an exponent in upper case"},
+        {"s9", FieldUnit::dBuVm, true, 33.979400086720375, "an S-reading in lower case"},
     };
     for (const auto& c : cases) {
         Level l;
@@ -49,8 +59,10 @@ TEST(Levels, ReadsEachUnit) {
 }
 
 TEST(Levels, RefusesWhatIsNotALevel) {
-    for (const char* text : {"", "abc", "54dB", "-1mV/m", "0uV/m", "S10", "S", "S5+3", "S9+-3",
-                             "Sx", "1e999", "mV/m", "S-0.1", "S-1e308", "S9+60.1", "S9+7000"}) {
+    for (const char* text :
+         {"",        "abc",     "54dB",       "-1mV/m",  "0uV/m",        "S10",   "S",
+          "S5+3",    "S9+-3",   "Sx",         "1e999",   "mV/m",         "S-0.1", "S-1e308",
+          "S9+60.1", "S9+7000", "54dB(u)V/m", "54dBV/m", "5\u00b54uV/m", "54mV"}) {
         Level l;
         std::string error;
         EXPECT_FALSE(parseLevel(text, FieldUnit::dBuVm, l, error)) << text;
@@ -80,6 +92,21 @@ TEST(Levels, FieldUnitsRoundTrip) {
         FieldUnit u{};
         EXPECT_TRUE(parseFieldUnit(unitName(c.unit), u));
         EXPECT_EQ(u, c.unit);
+    }
+    const struct {
+        const char* text;
+        FieldUnit unit;
+    } spellings[] = {{"dB\u00b5V/m", FieldUnit::dBuVm}, {"dbuv/m", FieldUnit::dBuVm},
+                     {"dB(uV/m)", FieldUnit::dBuVm},    {"MV/M", FieldUnit::mVm},
+                     {"\u00b5V/m", FieldUnit::uVm},     {"UV/M", FieldUnit::uVm}};
+    for (const auto& c : spellings) {
+        FieldUnit u{};
+        EXPECT_TRUE(parseFieldUnit(c.text, u)) << c.text;
+        EXPECT_EQ(u, c.unit) << c.text;
+    }
+    for (const char* text : {"", "dB", "V/m", "dBuV", "mV/m/"}) {
+        FieldUnit u{};
+        EXPECT_FALSE(parseFieldUnit(text, u)) << text;
     }
 }
 

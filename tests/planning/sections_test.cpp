@@ -32,6 +32,14 @@ TEST(Sections, ReadsLengthsAndEveryFormOfGround) {
     EXPECT_EQ(s[1].ground.label, "sea");
     EXPECT_EQ(s[2].ground.label, "land");
 
+    // A ground's name in any case, labelled as the list of grounds names it.
+    ASSERT_TRUE(parseSections("30:Sea,10:LAND,Medium-Dry-Ground", 1, s, error)) << error;
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_EQ(s[0].ground.sigma, 5);
+    EXPECT_EQ(s[0].ground.label, "sea");
+    EXPECT_EQ(s[1].ground.epsilon, 22);
+    EXPECT_EQ(s[2].ground.label, "medium-dry-ground");
+
     ASSERT_TRUE(parseSections("12.5:land,+3:18", 1, s, error)) << error;
     EXPECT_EQ(s[0].ground.sigma, 0.003);
     EXPECT_EQ(s[0].ground.epsilon, 22);
@@ -75,7 +83,11 @@ TEST(Sections, TheElevenGroundsOfTheCurvesHaveDistinctNames) {
         std::string error;
         EXPECT_TRUE(parseSections(g.name, 1, s, error)) << g.name << ": " << error;
     }
-    EXPECT_EQ(findGround("Sea"), nullptr);
+    // In any case, as people type a name; and nothing that is no name.
+    EXPECT_EQ(findGround("Sea"), findGround("sea"));
+    EXPECT_EQ(findGround("DRY-GROUND"), findGround("dry-ground"));
+    EXPECT_EQ(findGround("mud"), nullptr);
+    EXPECT_EQ(findGround("sea "), nullptr);
 }
 
 }  // namespace

@@ -61,4 +61,16 @@ TEST(FoldedWord, CaseAndMicroSignsFolded) {
     for (const auto& c : cases) EXPECT_EQ(pathcalc::foldedWord(c.typed), c.folded) << c.typed;
 }
 
+TEST(FoldedWord, AUnitsKeyLeavesOutTheBracketsOfADecibelUnit) {
+    const struct {
+        const char* typed;
+        const char* key;
+    } cases[] = {
+        {"dB(uV/m)", "dbuv/m"},   {"54 dB(\u00b5V/m)", "54 dbuv/m"}, {"dBuV/m", "dbuv/m"},
+        {"dB(u)V/m", "db(u)v/m"}, {"dB((uV/m))", "db((uv/m))"},      {"(uV/m)", "(uv/m)"},
+        {"mV/m", "mv/m"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(pathcalc::unitKey(c.typed), c.key) << c.typed;
+}
+
 }  // namespace
