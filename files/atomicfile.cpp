@@ -1,6 +1,7 @@
 // Writing a whole file at once: the name resolved to the file it stands
 // for, then a temporary beside that file, renamed over it; or, where
-// renaming would clobber what the name stands for, the file written into.
+// renaming would clobber what the name stands for, lose the file's owner or
+// is not allowed, the file written into.
 #include "files/atomicfile.h"
 
 #include "files/temporaries.h"
@@ -71,11 +72,49 @@ void keepOwnerAndMode(int fd, const struct stat& old) {
     (void)::fchmod(fd, mode);
 }
 
+// Whether the replacement carries the old file's owner, group and mode, as
+// keepOwnerAndMode could set them: a user may not give a file away (chown
+// to another user, or to a group they are not in), and a file they cannot
+// give back its owner must be written in place, or it becomes theirs.
+bool keepsOwnerAndMode(int fd, const struct stat& old) {
+    struct stat now {};
+    return ::fstat(fd, &now) == 0 && now.st_uid == old.st_uid && now.st_gid == old.st_gid &&
+           (now.st_mode & 07777) == (old.st_mode & 07777);
+}
+
+// Whether a rename may put a new file in place of `st` in `folder`: in a
+// sticky folder (mode 1777, /tmp) only the file's owner, the folder's owner
+// or root may remove or replace another's file, even one all may write. A
+// privilege short of root's is found only when the rename fails, and the
+// file is then written in place after all.
+bool mayReplace(const std::string& folder, const struct stat& st) {
+    struct stat f {};
+    if (::stat(folder.c_str(), &f) != 0 || (f.st_mode & S_ISVTX) == 0) return true;
+    const uid_t me = ::geteuid();
+    return me == 0 || me == st.st_uid || me == f.st_uid;
+}
+
 // The mode of a new file: what the shell's `>` would give it.
 mode_t newFileMode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
+}
+
+// Writes the file open on `fd` in place; room is made first, so that a
+// full disk leaves the old contents.
+bool writeInPlace(int fd, std::string_view text, int& failed) {
+    struct stat st {};
+    const off_t size = static_cast<off_t>(text.size());
+    if (::fstat(fd, &st) != 0) return failed = errno, false;
+    if (size > st.st_size) {
+        failed = ::posix_fallocate(fd, 0, size);
+        if (failed != 0) return (void)::ftruncate(fd, st.st_size), false;
+    }
+    if (!writeAll(fd, text, failed)) return false;
+    if (::ftruncate(fd, size) != 0) return failed = errno, false;
+    if (::fsync(fd) != 0) return failed = errno, false;
+    return true;
 }
 
 void syncFolder(const std::string& folder) {
@@ -96,7 +135,7 @@ bool namesFileOf(const std::string& path, int fd) {
 
 FileReplacement::~FileReplacement() { abandon(); }
 
-void FileReplacement::abandon() {
+void FileReplacement::removeTemporary() {
     if (slot_ >= 0 || !temporary_.empty()) {
         const EndingSignalsHeld held;
         ::unlink(temporary_.c_str());
@@ -104,8 +143,21 @@ void FileReplacement::abandon() {
         slot_ = -1;
         temporary_.clear();
     }
+}
+
+void FileReplacement::abandonReplacement() {
+    removeTemporary();
     if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
+    fd_ = inPlaceFd_;
+    inPlaceFd_ = -1;
+}
+
+void FileReplacement::abandon() {
+    removeTemporary();
+    for (int* fd : {&fd_, &inPlaceFd_}) {
+        if (*fd >= 0) ::close(*fd);
+        *fd = -1;
+    }
     way_ = Way::none;
 }
 
@@ -155,22 +207,28 @@ bool FileReplacement::open(const std::string& path, std::string& error) {
         fd_ = ::open(target_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
         if (fd_ < 0) return error = "cannot write " + quoted(path) + ": " + reason(errno), false;
         // A file with other names is written in place, so that all of them
-        // see the new contents.
-        if (st.st_nlink > 1) return way_ = Way::inPlace, true;
-        const int inPlaceFd = fd_;
+        // see the new contents; so is one a rename may not replace.
+        if (st.st_nlink > 1 || !mayReplace(folderOf(target_), st)) return way_ = Way::inPlace, true;
+        inPlaceFd_ = fd_;
         fd_ = -1;
         const int failed = createTemporary();
         if (failed == EACCES || failed == EPERM || failed == EROFS) {
             // A file the user may write in a folder they may not: in place.
-            fd_ = inPlaceFd;
+            abandonReplacement();
             return way_ = Way::inPlace, true;
         }
-        ::close(inPlaceFd);
         if (failed != 0) {
             error = "cannot create a file beside " + quoted(path) + ": " + reason(failed);
             return false;
         }
         keepOwnerAndMode(fd_, st);
+        if (!keepsOwnerAndMode(fd_, st)) {
+            // Another's file (a root-owned 0666 file in the user's folder):
+            // in place, so that its owner, mode and names stay.
+            abandonReplacement();
+            return way_ = Way::inPlace, true;
+        }
+        // The way in place stays open, for a rename refused after all.
         way_ = Way::replace;
         return true;
     }
@@ -197,21 +255,9 @@ bool FileReplacement::commit(std::string_view text, std::string& error) {
         case Way::into:
             ok = writeAll(fd_, text, failed);
             break;
-        case Way::inPlace: {
-            // Room is made first, so that a full disk leaves the old contents.
-            struct stat st {};
-            const off_t size = static_cast<off_t>(text.size());
-            if (::fstat(fd_, &st) != 0) {
-                ok = false, failed = errno;
-            } else if (size > st.st_size) {
-                failed = ::posix_fallocate(fd_, 0, size);
-                if (failed != 0) ok = false, (void)::ftruncate(fd_, st.st_size);
-            }
-            if (ok) ok = writeAll(fd_, text, failed);
-            if (ok && ::ftruncate(fd_, size) != 0) ok = false, failed = errno;
-            if (ok && ::fsync(fd_) != 0) ok = false, failed = errno;
+        case Way::inPlace:
+            ok = writeInPlace(fd_, text, failed);
             break;
-        }
         case Way::replace:
             ok = writeAll(fd_, text, failed);
             // On the disk before the name points at it.
@@ -228,7 +274,15 @@ bool FileReplacement::commit(std::string_view text, std::string& error) {
                     temporary_.clear();
                 }
             }
-            if (ok) syncFolder(folderOf(target_));
+            if (ok) {
+                syncFolder(folderOf(target_));
+            } else if ((failed == EPERM || failed == EACCES) && inPlaceFd_ >= 0) {
+                // A rename the checks could not foresee refused (a root
+                // without the privilege to replace another's file): the
+                // file is written in place, as it could be all along.
+                removeTemporary();
+                ok = writeInPlace(inPlaceFd_, text, failed);
+            }
             break;
     }
     if (fd_ >= 0 && ::close(fd_) != 0 && ok) ok = false, failed = errno;

@@ -3,6 +3,9 @@
 // device or FIFO is written into, a symbolic link is followed and kept, a
 // file with other names (hard links) keeps them, a file the user may not
 // write is refused, the replacement keeps the old file's mode and owner.
+// Where a replacement could not keep them, or may not be put in the file's
+// place (another's file in a sticky folder), the file is written in place,
+// as the shell's `>` writes it: its owner, mode and names stay.
 #pragma once
 
 #include <string>
@@ -23,12 +26,16 @@ public:
     FileReplacement& operator=(const FileReplacement&) = delete;
 
     // On failure returns false with one line in `error` naming the file
-    // and the reason.
+    // and the reason. Whether the file is replaced or written in place is
+    // decided here, before any contents exist.
     bool open(const std::string& path, std::string& error);
     bool commit(std::string_view text, std::string& error);
 
 private:
     void abandon();
+    void removeTemporary();
+    // Gives up the replacement for the way in place.
+    void abandonReplacement();
     int createTemporary();  // 0, or the errno of the failure
 
     enum class Way { none, replace, inPlace, into };
@@ -37,6 +44,7 @@ private:
     std::string target_;     // the file itself, symbolic links followed
     std::string temporary_;  // beside target_, when replacing
     int fd_ = -1;
+    int inPlaceFd_ = -1;  // when replacing a file: the file itself, open for writing
     int slot_ = -1;
 };
 

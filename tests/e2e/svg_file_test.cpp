@@ -1,8 +1,10 @@
 // What `pathcalc table --svg NAME` does to what the name stands for: a
 // device or FIFO is written into, a symbolic link followed and kept, a file
 // with other names written in place, a file the user may not write refused
-// before any row, the old mode kept, a long name taken; the file standard
-// output goes to refused; and no temporary outlives a signal. Run as an
+// before any row, the old mode kept, another's file that a replacement
+// could not take the place of, or would take from its owner, written in
+// place, a long name taken; the file standard output goes to refused; and
+// no temporary outlives a signal. Run as an
 // unprivileged user (nobody, when the tests run as root), since root may
 // write where the user may not.
 #include "pty/files.h"
@@ -268,6 +270,86 @@ TEST_F(SvgFile, WhatTheUserMayNotWriteIsRefusedBeforeAnyRow) {
     const Finished r = table(inside);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(isPicture(contents(inside)));
+}
+
+// Another user's file that the user may write but a rename may not replace
+// (in a sticky folder), or whose owner a replacement could not keep (root's
+// file in the user's own folder): written in place, as the shell's `>`
+// writes it, its owner, mode and inode kept, the table and the picture
+// whole. Where neither way works, refused before any row.
+TEST_F(SvgFile, AnothersFileIsWrittenInPlaceWhereReplacingItWouldFailOrTakeIt) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to make another user's file";
+    constexpr uid_t other = 65533;  // neither root nor the user writing
+    const std::string sticky = folder + "/sticky";
+    ASSERT_EQ(mkdir(sticky.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(sticky.c_str(), 01777), 0);  // root's, as /tmp
+    const struct {
+        std::string path;
+        uid_t owner;
+        mode_t mode;
+        int status;  // 0 written in place, 2 refused
+        const char* why;
+    } cases[] = {
+        {sticky + "/theirs.svg", other, 0666, 0, "a sticky folder: no rename over it"},
+        {sticky + "/roots.svg", 0, 0666, 0, "root's, in a sticky folder"},
+        {folder + "/roots.svg", 0, 0666, 0, "root's, in the user's folder: it would be theirs"},
+        {folder + "/group.svg", nobody, 0664, 0, "the user's, of a group they are not in"},
+        {sticky + "/closed.svg", other, 0644, 2, "neither way: the user may not write it"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const int fd = open(c.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(write(fd, "old", 3), 3);
+        close(fd);
+        ASSERT_EQ(chown(c.path.c_str(), c.owner, c.owner == nobody ? 0 : c.owner), 0);
+        ASSERT_EQ(chmod(c.path.c_str(), c.mode), 0);
+        struct stat before {};
+        ASSERT_EQ(stat(c.path.c_str(), &before), 0);
+
+        const Finished r = table(c.path);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        struct stat after {};
+        ASSERT_EQ(stat(c.path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << "the same file";
+        EXPECT_EQ(after.st_uid, before.st_uid) << "its owner";
+        EXPECT_EQ(after.st_gid, before.st_gid) << "its group";
+        EXPECT_EQ(after.st_mode & 07777, c.mode) << "its mode";
+        if (c.status == 0) {
+            EXPECT_EQ(r.err, "");
+            EXPECT_NE(r.out, "") << "the table";
+            EXPECT_TRUE(isPicture(contents(c.path)));
+        } else {
+            EXPECT_EQ(r.out, "") << "no row";
+            EXPECT_NE(r.err.find("Permission denied"), std::string::npos) << r.err;
+            EXPECT_EQ(contents(c.path), "old");
+        }
+    }
+    std::vector<std::string> left = filesIn(sticky);
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"closed.svg", "roots.svg", "theirs.svg"}))
+        << "no temporary left";
+
+    // Root without the privilege over files it does not own (CAP_FOWNER
+    // dropped, as in some containers), which a sticky folder asks to
+    // replace another's file: written in place, its owner and mode kept.
+    const std::string theirs = sticky + "/theirs.svg";
+    struct stat before {};
+    ASSERT_EQ(stat(theirs.c_str(), &before), 0);
+    Invocation how;
+    how.program = "/usr/bin/setpriv";
+    how.args = {"--bounding-set", "-fowner", program, "table", "-f", "1.8", "--svg", theirs};
+    const Finished r = runProgram(how);
+    if (r.err.rfind("setpriv:", 0) == 0) GTEST_SKIP() << r.err;
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out, "");
+    struct stat after {};
+    ASSERT_EQ(stat(theirs.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_uid, other);
+    EXPECT_EQ(after.st_mode & 07777, 0666u);
+    EXPECT_TRUE(isPicture(contents(theirs)));
+    EXPECT_EQ(filesIn(sticky).size(), 3u) << "no temporary left";
 }
 
 TEST_F(SvgFile, TheFileOfStandardOutputIsRefused) {
