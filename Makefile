@@ -106,11 +106,14 @@ fuzz:
 	done
 
 # Style and static checks: clang-format on every source, clang-tidy with the
-# project's checks on every file the build compiles (the tests included).
+# project's checks on every file the build compiles (the tests included),
+# and the manual page through groff with every warning on: any warning fails.
 lint: configure-tests
 	@sh tools/deps.sh --lint
 	cmake --build $(BUILD) -j $(JOBS)
 	sh tools/check-layers.sh
+	@warnings=$$(groff -man -ww -z man/pathcalc.1 2>&1); \
+		if [ -n "$$warnings" ]; then echo "$$warnings"; exit 1; fi
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 	git ls-files '*.cpp' | grep -v '^tests/fuzz/' | \
 		xargs -P $(JOBS) -n 4 clang-tidy -p $(BUILD) --quiet

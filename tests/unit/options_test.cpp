@@ -291,5 +291,50 @@ TEST(ManualPage, ListsReachsOwnOptionsInItsSection) {
     EXPECT_EQ(own, entries.size()) << "an entry for each option of its own, and no more";
 }
 
+// The arguments of a font macro line (".BR a \"b c\" d"), as troff reads
+// them: blanks part them, double quotes keep blanks in one.
+std::vector<std::string> macroArguments(const std::string& line) {
+    std::vector<std::string> args;
+    std::string arg;
+    bool quoted = false, inArg = false;
+    for (const char c : line.substr(line.find(' ') + 1)) {
+        if (c == '"') {
+            quoted = !quoted;
+            inArg = true;
+        } else if (c == ' ' && !quoted) {
+            if (inArg) args.push_back(arg);
+            arg.clear();
+            inArg = false;
+        } else {
+            arg += c;
+            inArg = true;
+        }
+    }
+    if (inArg) args.push_back(arg);
+    return args;
+}
+
+// The alternating font macros join their arguments without a blank: a word
+// that ends one and a word that starts the next read as one word
+// ("terrains): from perfectly" as "terrains):fromperfectly").
+TEST(ManualPage, TheFontMacrosJoinNoTwoWords) {
+    std::istringstream page(contents(PATHCALC_MANUAL_PAGE));
+    std::string line;
+    for (int n = 1; std::getline(page, line); ++n) {
+        bool alternating = false;
+        for (const char* macro : {".BR ", ".RB ", ".BI ", ".IB ", ".IR ", ".RI "})
+            alternating = alternating || line.starts_with(macro);
+        if (!alternating) continue;
+        const std::vector<std::string> args = macroArguments(line);
+        for (std::size_t i = 1; i < args.size(); ++i) {
+            const std::string before = plain(args[i - 1]), after = plain(args[i]);
+            const bool joined = !before.empty() && !after.empty() &&
+                                std::isalnum(static_cast<unsigned char>(before.back())) &&
+                                std::isalnum(static_cast<unsigned char>(after.front()));
+            EXPECT_FALSE(joined) << "line " << n << ": " << line;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace pathcalc
