@@ -15,8 +15,9 @@ set -eu
 # libcerf: the Faddeeva function of the ITU-R P.368 method, linked by the
 # program. CLI11: the command-line parser, header-only, needed to build it.
 runtime="cmake make g++ pkg-config libncurses-dev libcerf-dev libcli11-dev"
-# Arb: the special-function oracle of the tests.
-tests="libgtest-dev libbenchmark-dev libvterm-dev libflint-arb-dev"
+# Arb: the special-function oracle of the tests; man-db: the manual page
+# as man shows it, for the test of make man and make install.
+tests="libgtest-dev libbenchmark-dev libvterm-dev libflint-arb-dev man-db"
 packages=$runtime
 for set in "$@"; do
     case $set in
