@@ -336,5 +336,38 @@ TEST(ManualPage, TheFontMacrosJoinNoTwoWords) {
     }
 }
 
+// The exit status of a bad argument names every command that gives it.
+TEST(ManualPage, ExitStatusTwoNamesEveryCommand) {
+    const std::string page = contents(PATHCALC_MANUAL_PAGE);
+    const std::size_t section = page.find("\n.SH EXIT STATUS");
+    ASSERT_NE(section, std::string::npos);
+    const std::size_t two = page.find("\n.B 2\n", section);
+    ASSERT_NE(two, std::string::npos);
+    const std::string entry = page.substr(two, page.find("\n.TP", two + 1) - two);
+    for (const char* command : {"pathcalc table", "pathcalc reach", "pathcalc terrains"})
+        EXPECT_NE(entry.find(command), std::string::npos) << command << " in" << entry;
+}
+
+// The examples on 137 kHz, in the README and the manual page, use the
+// power a 2200 m licence gives: 1 W EIRP in the US (FCC Part 97, 97.313),
+// which the README names; 5 W EIRP is the 630 m band's.
+TEST(ManualPage, The137kHzExamplesUseTheLicencesPower) {
+    std::size_t examples = 0;
+    for (const char* path : {PATHCALC_MANUAL_PAGE, PATHCALC_README}) {
+        SCOPED_TRACE(path);
+        std::istringstream text(contents(path));
+        std::string line;
+        while (std::getline(text, line)) {
+            line = plain(line);
+            const std::size_t eirp = line.find("--eirp ");
+            if (line.find("0.137") == std::string::npos || eirp == std::string::npos) continue;
+            ++examples;
+            EXPECT_LE(std::stod(line.substr(eirp + 7)), 1) << line;
+        }
+    }
+    EXPECT_GE(examples, 3u) << "the table and the reach of the README, the manual page's reach";
+    EXPECT_NE(contents(PATHCALC_README).find("FCC Part 97, \u00a7 97.313"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace pathcalc
