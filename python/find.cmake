@@ -22,3 +22,5 @@ endif()
 if(NOT PATHCALC_PYTHON)
   message(STATUS "The Python module is left out: it needs ${pathcalcPythonMissing}")
 endif()
+# For make install, which builds the module with the program where it is built.
+set(PATHCALC_PYTHON ${PATHCALC_PYTHON} CACHE INTERNAL "Whether the Python module is built")

@@ -7,7 +7,8 @@
 #                             Python module (make test, make bench, make accuracy,
 #                             make screenshot)
 #   tools/deps.sh --fuzz      and the fuzzers (make fuzz)
-#   tools/deps.sh --lint      and the test set with the style and static checks (make lint)
+#   tools/deps.sh --lint      and the test set with the style and static checks, and
+#                             groff for the manual page's (make lint)
 #   tools/deps.sh --package   and building and checking the Debian package with
 #                             the Python module in it (make package)
 #
@@ -19,14 +20,15 @@ runtime="cmake make g++ pkg-config libncurses-dev libcerf-dev libcli11-dev"
 # The Python module (python/): Debian's interpreter with its headers,
 # pybind11 and numpy; the package carries it, the tests check it with pytest.
 python="python3-dev pybind11-dev python3-numpy"
-# Arb: the special-function oracle of the tests.
-tests="libgtest-dev libbenchmark-dev libvterm-dev libflint-arb-dev $python python3-pytest"
+# Arb: the special-function oracle of the tests; man-db: the manual page
+# as man shows it, for the test of make man and make install.
+tests="libgtest-dev libbenchmark-dev libvterm-dev libflint-arb-dev man-db $python python3-pytest"
 packages=$runtime
 for set in "$@"; do
     case $set in
         --test) packages="$packages $tests" ;;
         --fuzz) packages="$packages clang libclang-rt-dev" ;;
-        --lint) packages="$packages $tests clang-format clang-tidy" ;;
+        --lint) packages="$packages $tests clang-format clang-tidy groff-base" ;;
         --package) packages="$packages dpkg-dev file lintian $python" ;;
         *)
             echo "usage: tools/deps.sh [--test] [--fuzz] [--lint] [--package]" >&2
