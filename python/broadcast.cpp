@@ -59,13 +59,14 @@ std::size_t Broadcast::add(std::string_view name, py::handle value) {
         if (py::isinstance<py::str>(value) || py::isinstance<py::bytes>(value) ||
             PyBool_Check(value.ptr()) || value.is_none())
             throw py::type_error(a.name + " takes a number or an array of numbers");
-        a.source = Array::ensure(value);
-        if (!a.source) {
+        Array source = Array::ensure(value);
+        if (!source) {
             PyErr_Clear();
             throw py::type_error(a.name + " takes a number or an array of numbers");
         }
-        a.array = a.source.ndim() > 0;
-        if (!a.array) a.scalar = *a.source.data();
+        a.array = source.ndim() > 0;
+        if (!a.array) a.scalar = *source.data();
+        a.source = std::move(source);
     }
     arguments_.push_back(std::move(a));
     return arguments_.size() - 1;
@@ -77,19 +78,20 @@ void Broadcast::expand() {
     std::vector<const Argument*> from;
     for (const Argument& a : arguments_) {
         if (!a.array) continue;
-        const auto dims = static_cast<std::size_t>(a.source.ndim());
+        const Array& source = *a.source;
+        const auto dims = static_cast<std::size_t>(source.ndim());
         if (dims > shape_.size()) {
             from.insert(from.begin(), dims - shape_.size(), nullptr);
             shape_.insert(shape_.begin(), dims - shape_.size(), 1);
         }
         for (std::size_t j = 0; j < dims; ++j) {
             const std::size_t k = shape_.size() - dims + j;
-            const py::ssize_t n = a.source.shape(static_cast<py::ssize_t>(j));
+            const py::ssize_t n = source.shape(static_cast<py::ssize_t>(j));
             if (n == shape_[k] || n == 1) continue;
             if (shape_[k] != 1)
                 throw py::value_error(from[k]->name + " and " + a.name +
                                       " cannot be broadcast together: shapes " +
-                                      shapeText(from[k]->source) + " and " + shapeText(a.source));
+                                      shapeText(*from[k]->source) + " and " + shapeText(source));
             shape_[k] = n;
             from[k] = &a;
         }
@@ -97,7 +99,7 @@ void Broadcast::expand() {
     size_ = 1;
     for (const py::ssize_t n : shape_) size_ *= static_cast<std::size_t>(n);
     for (Argument& a : arguments_)
-        if (a.array) a.values = spread(a.source, shape_, size_);
+        if (a.array) a.values = spread(*a.source, shape_, size_);
 }
 
 bool Broadcast::first(std::size_t arg, double& v) const {
@@ -106,8 +108,8 @@ bool Broadcast::first(std::size_t arg, double& v) const {
         v = a.scalar;
         return true;
     }
-    if (a.source.size() == 0) return false;
-    v = *a.source.data();
+    if (a.source->size() == 0) return false;
+    v = *a.source->data();
     return true;
 }
 

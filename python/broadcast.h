@@ -8,6 +8,7 @@
 #include <pybind11/pybind11.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +44,11 @@ private:
         std::string name;
         bool array = false;  // an array, of any number of dimensions but 0
         double scalar = 0;
-        pybind11::array_t<double, pybind11::array::c_style | pybind11::array::forcecast> source;
+        // An array's values as doubles; none for a scalar, since even an
+        // empty array costs a call into numpy to make.
+        std::optional<
+            pybind11::array_t<double, pybind11::array::c_style | pybind11::array::forcecast>>
+            source;
         std::vector<double> values;  // one per element, after expand()
     };
     std::vector<Argument> arguments_;

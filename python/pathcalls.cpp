@@ -47,6 +47,7 @@ struct Extract {
     const report::Column* column = nullptr;
     std::span<const std::string_view> words{};  // a word's value indexes these
     double (*value)(const path::Row&, const ClassicResult&) = nullptr;
+    mutable py::handle texts{};  // the words and the empty word, in Python
 };
 
 // The columns' documentation, with their units.
@@ -165,9 +166,15 @@ py::object toPython(const Extract& e, const std::vector<double>& values,
         return v >= 0 && v < static_cast<double>(e.words.size()) ? static_cast<std::size_t>(v)
                                                                  : e.words.size();
     };
-    py::list words;
-    for (const std::string_view w : e.words) words.append(py::str(w.data(), w.size()));
-    words.append(py::str(""));
+    // The words as Python texts, made once: the module, once imported, stays
+    // for the life of the interpreter, and so do they.
+    if (!e.texts) {
+        py::list words;
+        for (const std::string_view w : e.words) words.append(py::str(w.data(), w.size()));
+        words.append(py::str(""));
+        e.texts = py::tuple(words).release();
+    }
+    const auto words = py::reinterpret_borrow<py::tuple>(e.texts);
     if (scalar) return words[index(values[0])];
     py::array_t<std::int64_t> codes(shape);
     std::int64_t* out = codes.mutable_data();
