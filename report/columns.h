@@ -15,6 +15,14 @@ namespace pathcalc::report {
 // Whose column it is; a model's columns appear only when it is asked for.
 enum class ColumnModel { every, classic, p368 };
 
+// Which noise a column needs: the signal-to-noise columns come only with a
+// noise at the receiver, and those against its upper decile only with a
+// noise that has deciles (a predicted one, not a figure measured once).
+enum class ColumnNoise { none, any, deciles };
+
+// The noise a table has, which says which of those columns it shows.
+enum class TableNoise { none, measured, predicted };
+
 // How the value reads.
 enum class Notation {
     fixed,        // decimals after the point
@@ -42,6 +50,7 @@ struct Column {
     // A field strength in this unit: the table shows its fields in the one
     // unit asked for.
     std::optional<planning::FieldUnit> fieldUnit = std::nullopt;
+    ColumnNoise noise = ColumnNoise::none;
 };
 
 // The text table's mark of a row in the near field, and the line under the
@@ -50,14 +59,18 @@ inline constexpr std::string_view nearFieldMark = "*";
 inline constexpr std::string_view nearFieldLegend =
     "* near field (within a wavelength, or more received than sent): radiation field only";
 
-// Every column, in order: the distance, then each model's group, then
-// whether the row lies in the near field.
+// Every column, in order: the distance and the noise field, then each
+// model's group, then whether the row lies in the near field.
 std::span<const Column> allColumns();
 
 // Whether the column belongs in a table of these models with its field
-// strengths in `unit`.
+// strengths in `unit` and that noise.
 bool columnAsked(const Column& column, path::Models models,
-                 planning::FieldUnit unit = planning::FieldUnit::dBuVm);
+                 planning::FieldUnit unit = planning::FieldUnit::dBuVm,
+                 TableNoise noise = TableNoise::none);
+
+// The noise of the rows' inputs, for columnAsked.
+TableNoise tableNoiseOf(const std::optional<path::ReceiverNoise>& noise);
 
 // The name over a model's group of columns in the text table.
 std::string_view groupTitle(ColumnModel model);

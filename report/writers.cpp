@@ -25,10 +25,11 @@ const TableFormat& formatOf(Format f) {
 
 }  // namespace
 
-TableWriter::TableWriter(Format format, path::Models models, Output& out, planning::FieldUnit unit)
+TableWriter::TableWriter(Format format, path::Models models, Output& out, planning::FieldUnit unit,
+                         TableNoise noise)
     : format_(formatOf(format)), out_(out) {
     for (const Column& c : allColumns())
-        if (columnAsked(c, models, unit)) columns_.push_back(c);
+        if (columnAsked(c, models, unit, noise)) columns_.push_back(c);
     buffer_.reserve(bufferSize);
 }
 

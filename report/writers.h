@@ -36,7 +36,8 @@ bool handOver(Output& out, std::string& buffer, bool& failed);
 class TableWriter {
 public:
     TableWriter(Format format, path::Models models, Output& out,
-                planning::FieldUnit unit = planning::FieldUnit::dBuVm);
+                planning::FieldUnit unit = planning::FieldUnit::dBuVm,
+                TableNoise noise = TableNoise::none);
 
     // Each returns false once the output has failed; nothing is written after.
     bool header();

@@ -4,12 +4,13 @@
 
 #include "path/distances.h"
 #include "run/command.h"
+#include "run/noiseoptions.h"
 
 #include <string>
 
 namespace pathcalc {
 
-struct TableRequest final : PathRequest {
+struct TableRequest final : PathRequest, WithNoise {
     path::DistanceList distances;
     std::string svg;  // empty: no picture
 };
