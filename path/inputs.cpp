@@ -34,7 +34,7 @@ GroundConstants groundOf(const PathInputs& in) {
 GroundConstants groundOf(const planning::Ground& g) {
     if (g.terrain == 0) return {1 / g.sigma, g.epsilon, g.sigma};
     const TerrainGround t = terrainGround(g.terrain);
-    return {t.resistivityOhmM, t.permittivity, 1 / t.resistivityOhmM};
+    return {t.resistivityOhmM, t.permittivity, t.conductivitySPerM()};
 }
 
 std::string_view p368Refusal(const PathInputs& in) {

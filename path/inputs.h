@@ -56,11 +56,12 @@ struct PathInputs {
     double txHeightM = 0;       // P.368 only
     double rxHeightM = 0;       // P.368 only
     p368::Polarization polarization = p368::Polarization::vertical;
-    double ns = 315;  // N-units, P.368 only
+    double ns = p368::Path{}.ns;  // N-units, P.368 only
     // P.368 only: the troposphere of ITU-R P.453 that the Recommendation's
     // curves assume, unless the effective radius is asked for.
     p368::Atmosphere atmosphere = p368::Atmosphere::exponential;
-    double scaleHeightKm = 7.35;  // km, P.368 only, of the exponential atmosphere
+    double scaleHeightKm =
+        p368::Path{}.scaleHeightKm;  // km, P.368 only, of the exponential atmosphere
     Models models = Models::both;
     // The noise at the receiver, when the signal-to-noise ratio is asked for.
     std::optional<ReceiverNoise> noise;
