@@ -297,6 +297,10 @@ std::string_view groupTitle(ColumnModel model) {
             return " classic model ";
         case ColumnModel::p368:
             return " ITU-R P.368 ";
+        case ColumnModel::atmospheric:
+            return "atmospheric";
+        case ColumnModel::total:
+            return " total ";
         case ColumnModel::every:
             break;
     }

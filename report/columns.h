@@ -14,7 +14,8 @@
 namespace pathcalc::report {
 
 // Whose column it is; a model's columns appear only when it is asked for.
-enum class ColumnModel { every, classic, p368 };
+// The noise's components stand in groups of their own, under their names.
+enum class ColumnModel { every, classic, p368, atmospheric, total };
 
 // Which noise a column needs: the signal-to-noise columns come only with a
 // noise at the receiver, and those against its upper decile only with a
@@ -114,6 +115,8 @@ bool columnAsked(const ColumnOf<RowT>& column, path::Models models,
         case ColumnModel::p368:
             return models != path::Models::classic;
         case ColumnModel::every:
+        case ColumnModel::atmospheric:
+        case ColumnModel::total:
             break;
     }
     return true;

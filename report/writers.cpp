@@ -4,6 +4,7 @@
 
 #include "path/reachsearch.h"
 #include "report/formats.h"
+#include "report/noisetable.h"
 #include "report/terrainlist.h"
 
 namespace pathcalc::report {
@@ -71,5 +72,6 @@ TableWriter::TableWriter(Format format, path::Models models, Output& out, planni
 template class RowWriter<path::Row>;
 template class RowWriter<path::ReachRow>;
 template class RowWriter<ListedGround>;
+template class RowWriter<NoiseRow>;
 
 }  // namespace pathcalc::report

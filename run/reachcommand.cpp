@@ -202,7 +202,8 @@ int runReach(const ReachRequest& given) {
     noteClassicModel(request, "reach");
     const path::ReachSearch search(request.inputs);
     StandardOutput out;
-    report::ReachWriter writer(request.format, request.inputs.models, request.fieldUnit, out);
+    report::ReachWriter writer(request.format, request.inputs.models, request.fieldUnit, out,
+                               report::tableNoiseOf(request.inputs.noise));
     Misses classicAbove, classicBelow, p368Above, p368Below;
     bool ok = request.format != report::Format::json ||
               out.write(inputsJsonLine("reach", options, request));

@@ -191,14 +191,9 @@ int runTable(const TableRequest& given) {
     // The picture's file is checked, and its temporary made, before the
     // first row: a name that cannot be written is a bad argument.
     files::FileReplacement picture;
-    if (!request.svg.empty()) {
-        if (files::namesFileOf(request.svg, STDOUT_FILENO))
-            return badArgument("table", "--svg: " + inQuotes(request.svg) +
-                                            " is where standard output goes; the picture would "
-                                            "overwrite the table");
-        std::string error;
-        if (!picture.open(request.svg, error)) return badArgument("table", "--svg: " + error);
-    }
+    if (!request.svg.empty())
+        if (const std::string error = openPicture(request.svg, picture); !error.empty())
+            return badArgument("table", error);
     noteClassicModel(request, "table");
 
     StandardOutput out;
