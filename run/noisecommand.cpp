@@ -118,10 +118,8 @@ OptionList noiseOptions() {
 const Command& noiseCommand() {
     static const Command command{
         .name = "noise",
-        .usage = "noise --frequency LIST --location LAT,LON --month M --hour H [options]",
-        .summary =
-            "write the radio noise of ITU-R P.372 against frequency at a\n"
-            "place, month and hour (pathcalc noise --help)\n",
+        .usage = "noise -f LIST --location LAT,LON --month M --hour H [options]",
+        .summary = "write the radio noise by ITU-R P.372 (pathcalc noise --help)\n",
         .description = noiseDescription,
         .options = noiseOptions(),
         .request = newRequest<NoiseRequest>,
@@ -137,7 +135,10 @@ std::string receptionTitle(const NoiseInputs& n, const noise::PreparedReception&
     return "at " + shortestNumber(n.latitudeDeg) + "°, " + shortestNumber(n.longitudeDeg) +
            "° in " + std::string(monthName(*n.month)) + " at " + std::to_string(*n.utcHour) +
            " UTC (" + std::to_string(reception.localHour()) + " local time), " +
-           std::string(noise::nameOf(n.environment)) + " man-made noise";
+           (n.environment == noise::Environment::none
+                ? std::string("no")
+                : std::string(noise::nameOf(n.environment))) +
+           " man-made noise";
 }
 
 }  // namespace

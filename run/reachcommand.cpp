@@ -151,9 +151,7 @@ const Command& reachCommand() {
     static const Command command{
         .name = "reach",
         .usage = "reach --field LEVELS --frequency MHZ [options]",
-        .summary =
-            "write the distance at which the field strength falls to each\n"
-            "level (pathcalc reach --help)\n",
+        .summary = "write how far each field level reaches (pathcalc reach --help)\n",
         .description = reachDescription,
         .options = options,
         .request = newRequest<ReachRequest>,
