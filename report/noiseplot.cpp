@@ -26,8 +26,7 @@ svgplot::Series curve(const svgplot::ThinnedCurve& points, const char* colour,
 
 }  // namespace
 
-NoisePlot::NoisePlot(std::vector<std::string> inputsTitle)
-    : inputsTitle_(std::move(inputsTitle)) {}
+NoisePlot::NoisePlot(std::vector<std::string> inputsTitle) : inputsTitle_(std::move(inputsTitle)) {}
 
 void NoisePlot::add(const NoiseRow& row) {
     const double f = row.frequencyMHz;
@@ -63,8 +62,8 @@ std::string NoisePlot::svg() const {
     p.series.push_back(curve(atmospheric_, atmosphericColour));
     f.legend.push_back({"atmospheric", atmosphericColour, true, "", svgplot::Marker::none});
     p.series.push_back(curve(galactic_, galacticColour));
-    f.legend.push_back({"galactic (no ionospheric screening)", galacticColour, true, "",
-                        svgplot::Marker::none});
+    f.legend.push_back(
+        {"galactic (no ionospheric screening)", galacticColour, true, "", svgplot::Marker::none});
     if (!manMade_.empty()) {
         p.series.push_back(curve(manMade_, manMadeColour));
         f.legend.push_back({"man-made", manMadeColour, true, "", svgplot::Marker::none});

@@ -30,15 +30,11 @@ std::optional<double> power(const NoiseRow& r) { return r.powerDbm; }
 std::optional<double> field(const NoiseRow& r) { return r.fieldDbuVm; }
 
 // A level in dB, to 0.01 dB in the data formats and 0.1 dB for reading.
-constexpr NoiseColumn decibels(std::string_view name, std::string_view title,
-                               std::string_view unit, ColumnModel group, int width,
+constexpr NoiseColumn decibels(std::string_view name, std::string_view title, std::string_view unit,
+                               ColumnModel group, int width,
                                std::optional<double> (*value)(const NoiseRow&)) {
-    return {.name = name,
-            .title = title,
-            .unit = unit,
-            .model = group,
-            .width = width,
-            .value = value};
+    return {
+        .name = name, .title = title, .unit = unit, .model = group, .width = width, .value = value};
 }
 
 // Within the 80 columns of a terminal: the groups' figures six wide.

@@ -77,10 +77,11 @@ const OptionDescriptor frequencies{
     .name = "--frequency",
     .valueName = "LIST",
     .kind = OptionKind::list,
-    .help = "frequencies in MHz, or with their unit (137kHz, 1.8MHz), separated by commas; "
-            "A:B:N is N frequencies from A to B, evenly spaced on a logarithmic scale (N 2 to " +
-            std::to_string(path::maxRangeCount) + "); required, " +
-            rangeText(noise::frequencyRangeMHz) + " MHz",
+    .help =
+        "frequencies in MHz, or with their unit (137kHz, 1.8MHz), separated by commas; "
+        "A:B:N is N frequencies from A to B, evenly spaced on a logarithmic scale (N 2 to " +
+        std::to_string(path::maxRangeCount) + "); required, " +
+        rangeText(noise::frequencyRangeMHz) + " MHz",
     .takes = frequencyTakes,
     .required = true,
     .read = readFrequencies,
@@ -108,9 +109,14 @@ OptionList noiseOptions() {
         return d;
     }();
     static const OptionDescriptor* const options[] = {
-        &option::frequencies, &option::requiredLocation, &option::requiredMonth,
-        &option::requiredHour, &option::environment,     &option::bandwidth,
-        &format,               &svg,
+        &option::frequencies,
+        &option::requiredLocation,
+        &option::requiredMonth,
+        &option::requiredHour,
+        &option::environment,
+        &option::bandwidth,
+        &format,
+        &svg,
     };
     return options;
 }
@@ -135,9 +141,8 @@ std::string receptionTitle(const NoiseInputs& n, const noise::PreparedReception&
     return "at " + shortestNumber(n.latitudeDeg) + "°, " + shortestNumber(n.longitudeDeg) +
            "° in " + std::string(monthName(*n.month)) + " at " + std::to_string(*n.utcHour) +
            " UTC (" + std::to_string(reception.localHour()) + " local time), " +
-           (n.environment == noise::Environment::none
-                ? std::string("no")
-                : std::string(noise::nameOf(n.environment))) +
+           (n.environment == noise::Environment::none ? std::string("no")
+                                                      : std::string(noise::nameOf(n.environment))) +
            " man-made noise";
 }
 

@@ -54,7 +54,9 @@ bool readLocation(Request& r, const std::string& text, std::string& why) {
     return true;
 }
 
-std::string rangeOf(noise::Range r) { return shortestDecimal(r.low) + " to " + shortestDecimal(r.high); }
+std::string rangeOf(noise::Range r) {
+    return shortestDecimal(r.low) + " to " + shortestDecimal(r.high);
+}
 
 const std::string locationTakes =
     "the receiving place LAT,LON in degrees, north and east positive: latitude " +
@@ -108,9 +110,10 @@ const OptionDescriptor location{
     .name = "--location",
     .valueName = "LAT,LON",
     .kind = OptionKind::list,
-    .help = "the receiving place, for its radio noise: latitude and longitude in degrees, north "
-            "and east positive (51.5,-0.13), latitude " +
-            rangeOf(noise::latitudeRangeDeg) + ", longitude -180 to 180 (or 0 to 360)",
+    .help =
+        "the receiving place, for its radio noise: latitude and longitude in degrees, north "
+        "and east positive (51.5,-0.13), latitude " +
+        rangeOf(noise::latitudeRangeDeg) + ", longitude -180 to 180 (or 0 to 360)",
     .takes = locationTakes,
     .group = &noiseGroup,
     .read = readLocation,
@@ -154,8 +157,7 @@ const OptionDescriptor hour{
             const NoiseInputs& n = noiseOf(r);
             o.number("utc_hour", n.utcHour ? static_cast<double>(*n.utcHour) : NAN);
             if (n.predicted())
-                o.number("local_hour",
-                         noise::PreparedReception(n.reception()).localHour());
+                o.number("local_hour", noise::PreparedReception(n.reception()).localHour());
         },
 };
 const OptionDescriptor environment{
@@ -176,8 +178,9 @@ const OptionDescriptor environment{
 const OptionDescriptor bandwidth{
     .name = "--bandwidth",
     .valueName = "HZ",
-    .help = "the receiver's bandwidth in Hz, that the noise and the SNR are taken in (2500: the "
-            "band WSJT-X reports SNR in)",
+    .help =
+        "the receiver's bandwidth in Hz, that the noise and the SNR are taken in (2500: the "
+        "band WSJT-X reports SNR in)",
     .takes = "the bandwidth in Hz",
     .range = {0, HUGE_VAL},
     .aboveLow = true,
@@ -189,8 +192,9 @@ const OptionDescriptor bandwidth{
 const OptionDescriptor noiseFloor{
     .name = "--noise-floor",
     .valueName = "DB",
-    .help = "a noise figure Fa measured at the receiver, dB above kT0b, for which the place does "
-            "not matter",
+    .help =
+        "a noise figure Fa measured at the receiver, dB above kT0b, for which the place does "
+        "not matter",
     .takes = "the measured noise figure Fa in dB above kT0b",
     // Far beyond any noise either way: thermal noise is 0 dB, the
     // strongest atmospheric noise at 10 kHz under 180 dB.
@@ -229,8 +233,8 @@ bool receiverNoise(const NoiseInputs& n, double frequencyMHz,
             if (given[i]) with += (with.empty() ? "" : " and ") + std::string(options[i]->name);
         for (std::size_t i = 0; i < 3; ++i)
             if (!given[i]) {
-                error = std::string(options[i]->name) + " is needed with " + with +
-                        "; it takes " + optionTakes(*options[i], path::Models::both);
+                error = std::string(options[i]->name) + " is needed with " + with + "; it takes " +
+                        optionTakes(*options[i], path::Models::both);
                 return false;
             }
     }

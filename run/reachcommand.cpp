@@ -27,8 +27,7 @@ namespace {
 constexpr InputRange snrRangeDb{-100, 100};
 
 const std::string snrTakes = "signal-to-noise ratios in dB, " + shortestDecimal(snrRangeDb.low) +
-                             " to " + shortestDecimal(snrRangeDb.high) +
-                             ", separated by commas";
+                             " to " + shortestDecimal(snrRangeDb.high) + ", separated by commas";
 
 // "-28,-21, 3dB": numbers of decibels, "dB" after them or not.
 bool readSnrLevels(Request& r, const std::string& text, std::string& why) {
@@ -99,12 +98,12 @@ const OptionDescriptor snr{
 namespace {
 
 const OptionDescriptor* const options[] = {
-    &option::field,        &option::fieldUnit,    &option::frequency,  &option::terrain,
-    &option::sigma,        &option::epsilon,      &option::path,       &option::power,
-    &option::emrp,         &option::erp,          &option::eirp,       &option::fieldAt1km,
-    &option::txEfficiency, &option::rxEfficiency, &option::txHeight,   &option::rxHeight,
-    &option::polarization, &option::ns,           &option::atmosphere, &option::scaleHeight,
-    &option::model,        &option::format,       &option::snr,        &option::location,
+    &option::field,        &option::fieldUnit,    &option::frequency,   &option::terrain,
+    &option::sigma,        &option::epsilon,      &option::path,        &option::power,
+    &option::emrp,         &option::erp,          &option::eirp,        &option::fieldAt1km,
+    &option::txEfficiency, &option::rxEfficiency, &option::txHeight,    &option::rxHeight,
+    &option::polarization, &option::ns,           &option::atmosphere,  &option::scaleHeight,
+    &option::model,        &option::format,       &option::snr,         &option::location,
     &option::month,        &option::hour,         &option::environment, &option::bandwidth,
     &option::noiseFloor,
 };
@@ -166,8 +165,8 @@ std::vector<planning::Level> snrLevels(const ReachRequest& request,
                                        const path::ReceiverNoise& noise) {
     std::vector<planning::Level> levels;
     for (std::size_t i = 0; i < request.snrDb.size(); ++i)
-        levels.push_back({.text = "SNR " + request.snrTexts[i],
-                          .value = noise.fieldDbuVm + request.snrDb[i]});
+        levels.push_back(
+            {.text = "SNR " + request.snrTexts[i], .value = noise.fieldDbuVm + request.snrDb[i]});
     return levels;
 }
 
@@ -178,12 +177,12 @@ int runReach(const ReachRequest& given) {
     if (const std::string refusal = p368Refuses(given); !refusal.empty())
         return badArgument("reach", refusal);
     ReachRequest request = given;
-    if (std::string error; !receiverNoise(request.noise, request.inputs.frequencyMHz,
-                                          request.inputs.noise, error))
+    if (std::string error;
+        !receiverNoise(request.noise, request.inputs.frequencyMHz, request.inputs.noise, error))
         return badArgument("reach", error);
-    if (std::string error; !planning::levelsComputable(request.levels, request.inputs.frequencyMHz,
-                                                       request.inputs.rxEfficiency,
-                                                       request.fieldUnit, error))
+    if (std::string error;
+        !planning::levelsComputable(request.levels, request.inputs.frequencyMHz,
+                                    request.inputs.rxEfficiency, request.fieldUnit, error))
         return badArgument("reach", "--field: " + error);
     if (!request.snrDb.empty()) {
         if (!request.inputs.noise)

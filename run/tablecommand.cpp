@@ -58,13 +58,13 @@ const OptionDescriptor svg{
 namespace {
 
 const OptionDescriptor* const options[] = {
-    &option::frequency,    &option::distance,   &option::terrain,     &option::sigma,
-    &option::epsilon,      &option::path,       &option::power,       &option::emrp,
-    &option::erp,          &option::eirp,       &option::fieldAt1km,  &option::txEfficiency,
-    &option::rxEfficiency, &option::txHeight,   &option::rxHeight,    &option::polarization,
-    &option::ns,           &option::atmosphere, &option::scaleHeight, &option::model,
-    &option::format,       &option::fieldUnit,  &option::location,    &option::month,
-    &option::hour,         &option::environment, &option::bandwidth,  &option::noiseFloor,
+    &option::frequency,    &option::distance,    &option::terrain,     &option::sigma,
+    &option::epsilon,      &option::path,        &option::power,       &option::emrp,
+    &option::erp,          &option::eirp,        &option::fieldAt1km,  &option::txEfficiency,
+    &option::rxEfficiency, &option::txHeight,    &option::rxHeight,    &option::polarization,
+    &option::ns,           &option::atmosphere,  &option::scaleHeight, &option::model,
+    &option::format,       &option::fieldUnit,   &option::location,    &option::month,
+    &option::hour,         &option::environment, &option::bandwidth,   &option::noiseFloor,
     &option::svg,
 };
 
@@ -181,8 +181,8 @@ int runTable(const TableRequest& given) {
         return badArgument("table", refusal);
     // The noise depends on the frequency alone: once for every row.
     TableRequest request = given;
-    if (std::string error; !receiverNoise(request.noise, request.inputs.frequencyMHz,
-                                          request.inputs.noise, error))
+    if (std::string error;
+        !receiverNoise(request.noise, request.inputs.frequencyMHz, request.inputs.noise, error))
         return badArgument("table", error);
     if (request.svg == "-") {
         noteClassicModel(request, "table");

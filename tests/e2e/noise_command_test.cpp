@@ -67,8 +67,8 @@ std::vector<std::string> with(std::vector<std::string> a, const std::vector<std:
 // A summer night in Kansas and a winter noon in London: strong atmospheric
 // noise and man-made noise above it.
 const std::vector<std::string> kansasNight{"--location", "39,-98", "--month", "7", "--hour", "6"};
-const std::vector<std::string> londonNoon{"--location", "51.5,-0.13", "--month", "1",
-                                          "--hour",     "12"};
+const std::vector<std::string> londonNoon{"--location", "51.5,-0.13", "--month",
+                                          "1",          "--hour",     "12"};
 
 // Each cell is rounded to 0.01 dB: a difference of two of them is within
 // 0.01 dB of the difference of the figures.
@@ -181,7 +181,8 @@ TEST(ReachNoise, EachSnrLevelsDistanceIsWhereTheTablesSnrCrossesIt) {
             // and at it the level itself.
             char distances[96];
             std::snprintf(distances, sizeof distances, "%.9g,%.9g,%.9g", km * 0.99, km, km * 1.01);
-            const auto t = csv(run(with({"table", "-d", distances, "--model", model}, station)).out);
+            const auto t =
+                csv(run(with({"table", "-d", distances, "--model", model}, station)).out);
             ASSERT_EQ(t.size(), 4u) << model;
             const std::string column = std::string(model) + "_snr_dB";
             EXPECT_GT(number(t, 1, column), e.snr) << model;
@@ -208,7 +209,8 @@ TEST(NoiseCommand, TheFiguresAreTheLibrarys) {
     };
     // Frequencies the rows write in full, from each end of the range, with
     // one in kHz.
-    const char* const frequencies = "0.01,0.0137,0.05,0.1,0.2,0.4742,1,1.8,3.5,7.1,10,14,20,28,30,137kHz";
+    const char* const frequencies =
+        "0.01,0.0137,0.05,0.1,0.2,0.4742,1,1.8,3.5,7.1,10,14,20,28,30,137kHz";
     const char* const columns[] = {"atmospheric_Fa_dB", "atmospheric_Du_dB", "atmospheric_Dl_dB",
                                    "galactic_Fa_dB",    "manmade_Fa_dB",     "total_Fa_dB",
                                    "total_Du_dB",       "total_Dl_dB",       "noise_dBm",
@@ -220,8 +222,8 @@ TEST(NoiseCommand, TheFiguresAreTheLibrarys) {
         std::snprintf(hour, sizeof hour, "%d", c.at.utcHour);
         SCOPED_TRACE(std::string(location) + " " + c.environment);
         const Finished r =
-            run({"noise", "-f", frequencies, "--location", location, "--month", month,
-                 "--hour", hour, "--environment", c.environment, "--bandwidth", c.bandwidth});
+            run({"noise", "-f", frequencies, "--location", location, "--month", month, "--hour",
+                 hour, "--environment", c.environment, "--bandwidth", c.bandwidth});
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.err, "");
         const auto rows = csv(r.out);
@@ -386,8 +388,7 @@ TEST_F(NoiseFolder, BadNoiseInputIsOneLineStatusTwoAndNothingWritten) {
         const std::string command = args[0];
         if (command != "noise" && std::find(args.begin(), args.end(), "-f") == args.end())
             args.insert(args.end(), {"-f", "1"});
-        if (command != "reach" &&
-            std::find(args.begin(), args.end(), "--svg") == args.end())
+        if (command != "reach" && std::find(args.begin(), args.end(), "--svg") == args.end())
             args.insert(args.end(), {"--svg", folder + "/p.svg"});
         std::string shown;
         for (const std::string& a : args) shown += a + " ";

@@ -7,10 +7,10 @@
 #include "run/options.h"
 #include "numbers/decimal.h"
 #include "report/columns.h"
+#include "report/noisetable.h"
 #include "report/reachwriter.h"
 #include "report/terrainlist.h"
 #include "run/command.h"
-#include "report/noisetable.h"
 #include "run/inputsline.h"
 #include "run/noisecommand.h"
 #include "run/reachcommand.h"
@@ -407,7 +407,8 @@ std::vector<std::string> anotherValue(const OptionDescriptor& d, OptionList opti
 // figure once the place and time are given, and the noise floor in their
 // place.
 TEST(InputsLine, EveryOptionThatChangesAFigureIsRecorded) {
-    const std::vector<std::string> place{"--location", "51.5,-0.13", "--month", "7", "--hour", "12"};
+    const std::vector<std::string> place{"--location", "51.5,-0.13", "--month",
+                                         "7",          "--hour",     "12"};
     const auto with = [](std::vector<std::string> a, const std::vector<std::string>& b) {
         a.insert(a.end(), b.begin(), b.end());
         return a;
