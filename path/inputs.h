@@ -11,6 +11,7 @@
 #include "planning/sections.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace pathcalc::path {
@@ -81,7 +82,9 @@ GroundConstants groundOf(const planning::Ground& g);
 p368::Path p368PathOf(const PathInputs& in, const GroundConstants& g, double km);
 
 // The method's own word on the inputs other than the distance: empty when
-// it takes them, else the input it refuses with its range.
-std::string_view p368Refusal(const PathInputs& in);
+// it takes them, else the input it refuses with its range. Every ground of
+// a path is checked; one the method refuses is named by its section, as
+// "the path's section 2, '1e-300/1', a ground so like air: ...".
+std::string p368Refusal(const PathInputs& in);
 
 }  // namespace pathcalc::path

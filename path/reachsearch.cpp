@@ -35,8 +35,16 @@ std::vector<double> lobeSamples(const PathInputs& in) {
 
 }  // namespace
 
+std::vector<double> boundarySamplesKm(std::span<const double> boundariesKm) {
+    const double ratio = std::pow(10.0, 1.0 / boundarySamplesPerDecade);
+    std::vector<double> km;
+    for (const double b : boundariesKm)
+        if (km.empty() || b >= km.back() * ratio) km.push_back(b);
+    return km;
+}
+
 ReachSearch::ReachSearch(const PathInputs& in) : in_(in), path_(in) {
-    const std::vector<double> boundaries = path_.boundariesKm();
+    const std::vector<double> boundaries = boundarySamplesKm(path_.boundariesKm());
     // The classic model gives nothing over more than one ground.
     if (!path_.mixed() && classicCovers(in_, pathRangeKm.low))
         classic_.emplace([this](double km) { return path_.classicFieldDbuVm(km); }, pathRangeKm.low,

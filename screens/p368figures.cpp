@@ -21,12 +21,6 @@
 
 namespace pathcalc {
 
-namespace {
-
-constexpr double monopoleGainDb = 4.77;  // dBi, as the method takes it
-
-}  // namespace
-
 P368Figures p368Figures() {
     const CalcState& s = CS;
     p368::Path path;
@@ -46,8 +40,8 @@ P368Figures p368Figures() {
     if (!f.refusal.empty()) return f;
     const double lambda = p368::speedOfLight / (s.F * 1e6);
     const double freeSpaceDb = 20 * std::log10(4 * std::numbers::pi * s.KM * 1000 / lambda);
-    f.spreadingDb = freeSpaceDb - 2 * monopoleGainDb;
-    f.pathDb = p.result.basicLossDb - 2 * monopoleGainDb;
+    f.spreadingDb = freeSpaceDb - 2 * p368::monopoleGainDb;
+    f.pathDb = p.result.basicLossDb - 2 * p368::monopoleGainDb;
     f.attenuationDb = f.pathDb - f.spreadingDb;
     f.fieldUvm = std::pow(10, p.result.fieldDbuVm / 20);
     const double rxPowerDbm = p.result.rxPowerDbm + 10 * std::log10(s.ER / 100);
