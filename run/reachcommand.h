@@ -34,6 +34,6 @@ const Command& reachCommand();
 // Runs reach for options already read and checked; returns the exit
 // status: 0 done, 1 the output could not be written, 2 inputs the P.368
 // method refuses.
-int runReach(const ReachRequest& request);
+int runReach(const ReachRequest& given);
 
 }  // namespace pathcalc

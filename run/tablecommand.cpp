@@ -6,14 +6,11 @@
 #include "files/atomicfile.h"
 #include "model/state.h"
 #include "numbers/decimal.h"
-#include "numbers/quoted.h"
 #include "report/fieldplot.h"
 #include "report/table.h"
 #include "run/inputsline.h"
 #include "run/modelnotes.h"
 #include "run/stdoutput.h"
-
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>

@@ -27,6 +27,6 @@ const Command& tableCommand();
 
 // Runs the table for options already read and checked; returns the exit
 // status: 0 done, 1 the output could not be written, 2 a bad argument.
-int runTable(const TableRequest& request);
+int runTable(const TableRequest& given);
 
 }  // namespace pathcalc
