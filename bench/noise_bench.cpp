@@ -10,12 +10,16 @@
 #include "noise/noise.h"
 #include "report/noisetable.h"
 
+#include "discard.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <vector>
 
 namespace {
+
+using pathcalc::bench::Discard;
 
 using namespace pathcalc::noise;
 
@@ -85,15 +89,6 @@ void BM_Sweep100000Frequencies(benchmark::State& state) {
         benchmark::Counter(sweeps, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Sweep100000Frequencies)->Unit(benchmark::kMillisecond);
-
-class Discard final : public pathcalc::report::Output {
-public:
-    bool write(std::string_view bytes) override {
-        written += static_cast<long long>(bytes.size());
-        return true;
-    }
-    long long written = 0;
-};
 
 void BM_NoiseRows100000Frequencies(benchmark::State& state) {
     const std::vector<double> f = frequencies(100000);

@@ -14,6 +14,7 @@
 #include "report/writers.h"
 
 #include "allocations.h"
+#include "discard.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,17 +25,10 @@ using pathcalc::bench::counting;
 
 namespace {
 
+using pathcalc::bench::Discard;
+
 using namespace pathcalc::path;
 using namespace pathcalc::report;
-
-class Discard final : public Output {
-public:
-    bool write(std::string_view bytes) override {
-        written += static_cast<long long>(bytes.size());
-        return true;
-    }
-    long long written = 0;
-};
 
 void BM_Table(benchmark::State& state) {
     const Models models[] = {Models::both, Models::classic, Models::p368};

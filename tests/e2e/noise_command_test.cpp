@@ -3,9 +3,11 @@
 // the noise's on every row, reach at an SNR level finds where the table's
 // rows cross it, and bad noise input to each command is one line, status 2
 // and nothing written.
+#include "csvrows.h"
 #include "noise/noise.h"
 #include "pty/files.h"
 #include "pty/process.h"
+#include "scratchfolder.h"
 #include "withoutterminal.h"
 
 #include <gtest/gtest.h>
@@ -22,25 +24,6 @@
 
 namespace pathcalc::e2e {
 namespace {
-
-std::vector<std::string> split(const std::string& text, char at) {
-    std::vector<std::string> v;
-    std::size_t from = 0;
-    for (std::size_t end; (end = text.find(at, from)) != std::string::npos; from = end + 1)
-        v.push_back(text.substr(from, end - from));
-    v.push_back(text.substr(from));
-    return v;
-}
-
-// The CSV's rows, each split into its cells, the header first.
-std::vector<std::vector<std::string>> csv(const std::string& out) {
-    std::vector<std::vector<std::string>> rows;
-    for (const std::string& line : split(out, '\n'))
-        if (!line.empty())
-            rows.push_back(
-                split(line.substr(0, line.size() - (line.ends_with('\r') ? 1 : 0)), ','));
-    return rows;
-}
 
 bool hasColumn(const std::vector<std::vector<std::string>>& rows, const std::string& name) {
     return std::find(rows.at(0).begin(), rows.at(0).end(), name) != rows.at(0).end();
@@ -289,19 +272,7 @@ TEST(NoiseCommand, TheFormatsAndThePicture) {
     EXPECT_NE(picture.out.find(">man-made<"), std::string::npos);
 }
 
-class NoiseFolder : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char name[] = "/tmp/pathcalc-noise-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        folder = name;
-    }
-    void TearDown() override {
-        for (const std::string& f : filesIn(folder)) unlink((folder + "/" + f).c_str());
-        rmdir(folder.c_str());
-    }
-    std::string folder;
-};
+using NoiseFolder = ScratchFolder;
 
 TEST_F(NoiseFolder, DrawsThePictureBesideTheRows) {
     const std::string svg = folder + "/noise.svg";
