@@ -62,20 +62,9 @@ const std::string locationTakes =
     "the receiving place LAT,LON in degrees, north and east positive: latitude " +
     rangeOf(noise::latitudeRangeDeg) + ", longitude " + rangeOf(noise::longitudeRangeDeg);
 
-// The noise in words, for the picture's title: where, when, what and in
-// which band; nothing when none is asked for.
-std::string noiseTitle(const Request& r) {
-    const NoiseInputs& n = noiseOf(r);
-    const std::string band = " in " + shortestNumber(n.bandwidthHz) + " Hz";
-    if (n.floorDb) return "noise Fa " + shortestNumber(*n.floorDb) + " dB" + band;
-    if (!n.predicted()) return {};
-    return "noise at " + shortestNumber(n.latitudeDeg) + "°, " + shortestNumber(n.longitudeDeg) +
-           "° in " + std::string(monthName(*n.month)) + " at " + std::to_string(*n.utcHour) +
-           " UTC, " + std::string(noise::nameOf(n.environment)) + band;
-}
-
+// A measured noise figure holds the man-made noise of its place, too.
 const OptionDescriptor* const noiseMembers[] = {&option::location, &option::month, &option::hour,
-                                                &option::noiseFloor};
+                                                &option::environment, &option::noiseFloor};
 
 // A descriptor as another, but required.
 OptionDescriptor required(const OptionDescriptor& d) {
@@ -102,8 +91,9 @@ namespace option {
 const ExclusionGroup noiseGroup{
     .name = "noise",
     .members = noiseMembers,
-    .advice = "give the place and time (--location, --month and --hour) or --noise-floor, not both",
-    .title = noiseTitle,
+    .advice =
+        "give the place and time (--location, --month and --hour, with --environment) or a "
+        "measured --noise-floor, not both",
 };
 
 const OptionDescriptor location{
@@ -167,10 +157,15 @@ const OptionDescriptor environment{
     .takes = "environment",
     .note = ": where the receiver is, for its man-made noise",
     .words = environmentWords,
-    .byDefault = static_cast<double>(NoiseInputs{}.environment),
+    .group = &noiseGroup,
+    .with = "--location",
+    // The request holds the default, so that it knows what was given.
+    .defaultText = "rural",
     .set =
         [](Request& r, double v) {
-            noiseOf(r).environment = static_cast<noise::Environment>(static_cast<int>(v));
+            NoiseInputs& n = noiseOf(r);
+            n.environment = static_cast<noise::Environment>(static_cast<int>(v));
+            n.environmentGiven = true;
         },
     .jsonKey = "environment",
     .value = [](const Request& r) { return static_cast<double>(noiseOf(r).environment); },
@@ -184,8 +179,13 @@ const OptionDescriptor bandwidth{
     .takes = "the bandwidth in Hz",
     .range = {0, HUGE_VAL},
     .aboveLow = true,
-    .byDefault = NoiseInputs{}.bandwidthHz,
-    .set = [](Request& r, double v) { noiseOf(r).bandwidthHz = v; },
+    .defaultText = "2500",
+    .set =
+        [](Request& r, double v) {
+            NoiseInputs& n = noiseOf(r);
+            n.bandwidthHz = v;
+            n.bandwidthGiven = true;
+        },
     .jsonKey = "bandwidth_Hz",
     .value = [](const Request& r) { return noiseOf(r).bandwidthHz; },
 };
@@ -225,7 +225,15 @@ bool receiverNoise(const NoiseInputs& n, double frequencyMHz,
     }
     const bool given[] = {n.located, n.month.has_value(), n.utcHour.has_value()};
     const OptionDescriptor* const options[] = {&option::location, &option::month, &option::hour};
-    if (!given[0] && !given[1] && !given[2]) return true;
+    if (!given[0] && !given[1] && !given[2]) {
+        if (n.environmentGiven || n.bandwidthGiven) {
+            error = std::string(n.environmentGiven ? "--environment" : "--bandwidth") +
+                    " needs the noise at the receiver; give --location, --month and --hour, or "
+                    "--noise-floor";
+            return false;
+        }
+        return true;
+    }
     if (!n.predicted()) {
         // "--hour is needed with --location and --month".
         std::string with;

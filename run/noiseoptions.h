@@ -23,6 +23,8 @@ struct NoiseInputs {
     // The band the noise is taken in: 2500 Hz, the band WSJT-X and the
     // other weak-signal programs report their SNR in.
     double bandwidthHz = 2500;
+    // Given, not taken by default: neither means anything without a noise.
+    bool environmentGiven = false, bandwidthGiven = false;
     // A measured noise figure Fa, dB above kT0b, in place of the place and time.
     std::optional<double> floorDb;
 

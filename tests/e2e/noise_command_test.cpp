@@ -272,6 +272,27 @@ TEST(NoiseCommand, TheFormatsAndThePicture) {
     EXPECT_NE(picture.out.find(">man-made<"), std::string::npos);
 }
 
+TEST(NoiseCommand, HelpListsItsOptions) {
+    const Finished r = run({"noise", "--help"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("Usage: pathcalc noise -f LIST --location LAT,LON --month M --hour H", 0),
+              0u)
+        << r.out;
+    for (const char* option :
+         {"--frequency LIST", "--location LAT,LON", "--month M", "--hour H", "--environment ENV",
+          "--bandwidth HZ", "--format F", "--svg FILE", "quiet-rural", "default 2500"})
+        EXPECT_NE(r.out.find(option), std::string::npos) << option;
+    EXPECT_EQ(r.out.find("--noise-floor"), std::string::npos)
+        << "the noise predicts; it measures nothing";
+    for (const std::string& line : split(r.out, '\n')) EXPECT_LE(line.size(), 80u) << line;
+    for (const char* command : {"table", "reach"}) {
+        const Finished help = run({command, "--help"});
+        for (const char* option : {"--location LAT,LON", "--noise-floor DB", "--bandwidth HZ"})
+            EXPECT_NE(help.out.find(option), std::string::npos) << command << " " << option;
+    }
+    EXPECT_NE(run({"reach", "--help"}).out.find("--snr LEVELS"), std::string::npos);
+}
+
 using NoiseFolder = ScratchFolder;
 
 TEST_F(NoiseFolder, DrawsThePictureBesideTheRows) {
@@ -347,6 +368,12 @@ TEST_F(NoiseFolder, BadNoiseInputIsOneLineStatusTwoAndNothingWritten) {
         {{"reach", "--snr", "0", "--month", "7", "--noise-floor", "40"},
          "--noise-floor cannot go with --month"},
         {with({"table", "-f", "40"}, place), "--frequency 40 MHz is outside the range of the"},
+        {{"table", "--noise-floor", "30", "--environment", "city"},
+         "--noise-floor cannot go with --environment"},
+        // What means nothing without a noise.
+        {{"table", "--bandwidth", "500"}, "--bandwidth needs the noise at the receiver"},
+        {{"reach", "--field", "54", "--environment", "city"},
+         "--environment needs the noise at the receiver"},
         // Reach's SNR levels.
         {{"reach", "--snr", "-28"}, "--snr needs the noise at the receiver"},
         {with({"reach", "--snr", "loud"}, place), "--snr: 'loud' is not a number of dB"},
