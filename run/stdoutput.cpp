@@ -3,6 +3,7 @@
 #include "run/stdoutput.h"
 
 #include "files/writeall.h"
+#include "numbers/quoted.h"
 
 #include <unistd.h>
 
@@ -26,6 +27,15 @@ int cannotWrite(const char* what, const StandardOutput& out) {
 int say(std::string_view text, const char* what) {
     StandardOutput out;
     return out.write(text) ? 0 : cannotWrite(what, out);
+}
+
+std::string openPicture(const std::string& name, files::FileReplacement& picture) {
+    if (files::namesFileOf(name, STDOUT_FILENO))
+        return "--svg: " + inQuotes(name) +
+               " is where standard output goes; the picture would overwrite the rows";
+    std::string error;
+    if (!picture.open(name, error)) return "--svg: " + error;
+    return {};
 }
 
 }  // namespace pathcalc

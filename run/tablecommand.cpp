@@ -6,14 +6,11 @@
 #include "files/atomicfile.h"
 #include "model/state.h"
 #include "numbers/decimal.h"
-#include "numbers/quoted.h"
 #include "report/fieldplot.h"
 #include "report/table.h"
 #include "run/inputsline.h"
 #include "run/modelnotes.h"
 #include "run/stdoutput.h"
-
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -58,12 +55,14 @@ const OptionDescriptor svg{
 namespace {
 
 const OptionDescriptor* const options[] = {
-    &option::frequency,    &option::distance,   &option::terrain,     &option::sigma,
-    &option::epsilon,      &option::path,       &option::power,       &option::emrp,
-    &option::erp,          &option::eirp,       &option::fieldAt1km,  &option::txEfficiency,
-    &option::rxEfficiency, &option::txHeight,   &option::rxHeight,    &option::polarization,
-    &option::ns,           &option::atmosphere, &option::scaleHeight, &option::model,
-    &option::format,       &option::fieldUnit,  &option::svg,
+    &option::frequency,    &option::distance,    &option::terrain,     &option::sigma,
+    &option::epsilon,      &option::path,        &option::power,       &option::emrp,
+    &option::erp,          &option::eirp,        &option::fieldAt1km,  &option::txEfficiency,
+    &option::rxEfficiency, &option::txHeight,    &option::rxHeight,    &option::polarization,
+    &option::ns,           &option::atmosphere,  &option::scaleHeight, &option::model,
+    &option::format,       &option::fieldUnit,   &option::location,    &option::month,
+    &option::hour,         &option::environment, &option::bandwidth,   &option::noiseFloor,
+    &option::svg,
 };
 
 constexpr const char* tableDescription =
@@ -79,7 +78,12 @@ constexpr const char* tableDescription =
     "Millington's method; the classic model knows one ground only.\n"
     "Power is a transmitter output with its efficiency, or one radiated form:\n"
     "EMRP = EIRP / 3 = ERP x 1.64 / 3, and 1000 W EMRP gives 300 mV/m at 1 km\n"
-    "(--field-at-1km E: EMRP = E x E / 90 W).\n";
+    "(--field-at-1km E: EMRP = E x E / 90 W).\n"
+    "With the place, month and hour of reception (--location, --month, --hour), or\n"
+    "a noise figure measured there (--noise-floor), each row also has the noise\n"
+    "field in the bandwidth and each model's signal-to-noise ratio, its field over\n"
+    "the noise's, against the median noise and (p368_snr_low_dB) against the noise\n"
+    "exceeded one hour in ten; the noise is that of ITU-R P.372 (pathcalc noise).\n";
 
 // The rows' warnings, in the order of the rows.
 void sayRowWarnings(const TableRequest& request, const path::RowWarnings& warnings) {
@@ -169,9 +173,14 @@ const Command& tableCommand() {
     return command;
 }
 
-int runTable(const TableRequest& request) {
-    if (const std::string refusal = p368Refuses(request); !refusal.empty())
+int runTable(const TableRequest& given) {
+    if (const std::string refusal = p368Refuses(given); !refusal.empty())
         return badArgument("table", refusal);
+    // The noise depends on the frequency alone: once for every row.
+    TableRequest request = given;
+    if (std::string error;
+        !receiverNoise(request.noise, request.inputs.frequencyMHz, request.inputs.noise, error))
+        return badArgument("table", error);
     if (request.svg == "-") {
         noteClassicModel(request, "table");
         return drawOnStandardOutput(request);
@@ -179,21 +188,17 @@ int runTable(const TableRequest& request) {
     // The picture's file is checked, and its temporary made, before the
     // first row: a name that cannot be written is a bad argument.
     files::FileReplacement picture;
-    if (!request.svg.empty()) {
-        if (files::namesFileOf(request.svg, STDOUT_FILENO))
-            return badArgument("table", "--svg: " + inQuotes(request.svg) +
-                                            " is where standard output goes; the picture would "
-                                            "overwrite the table");
-        std::string error;
-        if (!picture.open(request.svg, error)) return badArgument("table", "--svg: " + error);
-    }
+    if (!request.svg.empty())
+        if (const std::string error = openPicture(request.svg, picture); !error.empty())
+            return badArgument("table", error);
     noteClassicModel(request, "table");
 
     StandardOutput out;
     if (request.format == report::Format::json &&
         !out.write(inputsJsonLine("table", tableOptions(), request)))
         return cannotWrite("the table", out);
-    report::TableWriter writer(request.format, request.inputs.models, out, request.fieldUnit);
+    report::TableWriter writer(request.format, request.inputs.models, out, request.fieldUnit,
+                               report::tableNoiseOf(request.inputs.noise));
     std::optional<report::FieldPlot> plot;
     if (!request.svg.empty()) plot.emplace(request.inputs, inputsTitle(tableOptions(), request));
     path::RowWarnings warnings;
