@@ -3,6 +3,7 @@
 #include "python/calls.h"
 
 #include "numbers/decimal.h"
+#include "run/noisecommand.h"
 #include "run/reachcommand.h"
 
 #include <cmath>
@@ -135,8 +136,9 @@ Arguments bind(const Function& f, const py::args& args, const py::kwargs& kwargs
         if (a.values[i]) cannotBind(f.name, "got multiple values for argument", k);
         a.values[i] = value;
     }
-    for (std::size_t i = 0; i < f.positional; ++i)
-        if (!a.values[i]) cannotBind(f.name, "missing required argument:", f.parameters[i].name);
+    for (std::size_t i = 0; i < f.parameters.size(); ++i)
+        if (!a.values[i] && (i < f.positional || f.parameters[i].option->required))
+            cannotBind(f.name, "missing required argument:", f.parameters[i].name);
     return a;
 }
 
@@ -146,7 +148,8 @@ std::string signature(const Function& f, std::string_view returns) {
         if (i > 0) s += ", ";
         if (i == f.positional) s += "*, ";
         s += f.parameters[i].name;
-        if (i >= f.positional) s += "=" + pythonText(*f.parameters[i].option);
+        if (i >= f.positional && !f.parameters[i].option->required)
+            s += "=" + pythonText(*f.parameters[i].option);
     }
     return s + ") -> " + std::string(returns);
 }
@@ -165,6 +168,13 @@ std::string parameterDocs(const Function& f) {
                 "then runs on); a ground is a terrain type, a name such as 'sea' (terrains() "
                 "and grounds() list them) or (sigma, epsilon); or the command line's text "
                 "'30:land,sea'";
+        else if (&d == &option::frequencies)
+            help =
+                "frequencies in MHz, a number or an array of them (or a text with its unit, "
+                "'137kHz'): " +
+                std::string(d.help.substr(d.help.rfind("required, ") + 10));
+        else if (d.read == option::location.read)
+            help = "(latitude, longitude) as " + optionHelp(d);
         else if (&d == &option::field)
             help =
                 "the field strengths to reach: a list of numbers in field_unit, or texts "
@@ -177,24 +187,27 @@ std::string parameterDocs(const Function& f) {
     return s;
 }
 
-py::object defaultOf(const OptionDescriptor& d) {
-    const std::string text = defaultText(d);
-    if (text.empty()) return py::none();
-    if (d.kind == OptionKind::word) return py::str(text);
-    if (d.byDefault == std::trunc(d.byDefault))
-        return py::int_(static_cast<long long>(d.byDefault));
-    return py::float_(d.byDefault);
-}
-
 std::string defaultText(const OptionDescriptor& d) {
+    if (d.kind != OptionKind::distances && d.kind != OptionKind::list && !d.defaultText.empty())
+        return std::string(d.defaultText);
     if (std::isnan(d.byDefault)) return {};
     if (d.kind == OptionKind::word) return std::string(defaultWord(d));
     return shortestDecimal(d.byDefault);
 }
 
+// (51.5, -0.13) as "51.5,-0.13".
+std::string locationText(py::handle value) {
+    if (py::isinstance<py::str>(value)) return py::cast<std::string>(value);
+    if (!py::isinstance<py::sequence>(value) || py::len(value) != 2 ||
+        !isNumber(value[py::int_(0)]) || !isNumber(value[py::int_(1)]))
+        throw py::type_error("location takes (latitude, longitude) in degrees, north and east");
+    return numberText(value[py::int_(0)]) + "," + numberText(value[py::int_(1)]);
+}
+
 std::string optionText(const Keyword& k, py::handle value) {
     const OptionDescriptor& d = *k.option;
     if (&d == &option::path) return pathText(value);
+    if (d.read == option::location.read) return locationText(value);
     if (&d == &option::field) return levelsText(value);
     if (d.kind == OptionKind::word) {
         if (!py::isinstance<py::str>(value))
@@ -202,7 +215,9 @@ std::string optionText(const Keyword& k, py::handle value) {
                                  " takes a text: " + optionTakes(d, path::Models::both));
         return py::cast<std::string>(value);
     }
-    if (d.number && py::isinstance<py::str>(value)) return py::cast<std::string>(value);
+    // A number that may carry its unit, or a list the option reads, as typed.
+    if ((d.number || d.kind == OptionKind::list) && py::isinstance<py::str>(value))
+        return py::cast<std::string>(value);
     if (!isNumber(value)) throw py::type_error(std::string(k.name) + " takes a number");
     return numberText(value);
 }

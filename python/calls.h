@@ -31,18 +31,17 @@ struct Arguments {
 };
 
 // Binds a call's arguments, raising TypeError as Python would for a
-// missing, repeated or unknown one.
+// missing, repeated or unknown one; a parameter whose option is required
+// is required.
 Arguments bind(const Function& f, const pybind11::args& args, const pybind11::kwargs& kwargs);
 
-// "p368(frequency_mhz, distance_km, *, terrain=None, ..., power_w=1000, ...)".
+// "p368(frequency_mhz, distance_km, *, terrain=7, ..., power_w=1000, ...)",
+// a required keyword without a default.
 std::string signature(const Function& f, std::string_view returns);
 
 // One paragraph per parameter: its name, then the option's help with its
 // range and default, the options named as the keywords.
 std::string parameterDocs(const Function& f);
-
-// The option's default as a Python value: a number, the default word, or None.
-pybind11::object defaultOf(const OptionDescriptor& d);
 
 // The option's default as its reader takes it: the number's or the word's
 // text; empty where it has none.

@@ -49,7 +49,9 @@ std::shared_ptr<const ReadRequest> CommandReader::read(const std::vector<std::st
         error = inKeywords(error);
         return nullptr;
     }
-    if (error = p368Refuses(as<PathRequest>(*request)); !error.empty()) return nullptr;
+    // A path's inputs, the method's word on them.
+    if (const auto* path = dynamic_cast<const PathRequest*>(request.get()))
+        if (error = p368Refuses(*path); !error.empty()) return nullptr;
     auto read = std::make_shared<ReadRequest>();
     read->request = std::move(request);
     Kept kept{given, std::move(read)};

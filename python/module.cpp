@@ -6,6 +6,7 @@
 #include "python/noisecall.h"
 #include "python/pathcalls.h"
 #include "report/terrainlist.h"
+#include "run/noisecommand.h"
 #include "run/reachcommand.h"
 #include "run/tablecommand.h"
 
@@ -48,6 +49,11 @@ const Keyword frequencyAndDistance[] = {
 const Keyword levelsAndFrequency[] = {
     {"levels", &option::field},
     {"frequency_mhz", &option::frequency},
+};
+const Keyword noiseParameters[] = {
+    {"frequency_mhz", &option::frequencies}, {"location", &option::requiredLocation},
+    {"month", &option::requiredMonth},       {"hour_utc", &option::requiredHour},
+    {"environment", &option::environment},   {"bandwidth_hz", &option::bandwidth},
 };
 const Keyword reachOwn[] = {
     {"model", &option::model},
@@ -149,7 +155,16 @@ PYBIND11_MODULE(pathcalc, m) {
            "path's numbers are scalars.",
            reachRows);
 
-    defineNoise(m);
+    static CommandReader noiseReader(noiseCommand(), noiseParameters);
+    static const Function noise{"noise", &noiseReader, noiseParameters, 1};
+    defineNoiseResult(m);
+    define(m, noise, "NoiseResult",
+           "The radio noise of ITU-R P.372 at a receiving place, month and hour, as pathcalc "
+           "noise gives it: the atmospheric noise of lightning with its deciles, the galactic "
+           "noise, the man-made noise of the environment, their combination, and from it the "
+           "noise power and noise field in the bandwidth. The reception is prepared once for "
+           "all the frequencies.",
+           noiseRows);
     m.def(
         "terrains", [] { return groundsOf(false); },
         kept("terrains() -> list[dict[str, Union[int, str, float]]]\n\nThe calculator's " +

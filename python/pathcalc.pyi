@@ -136,7 +136,7 @@ class NoiseResult:
     def as_dict(self) -> dict[str, Real]: ...
 
 def noise(
-    frequency_mhz: Number,
+    frequency_mhz: Union[Number, str],
     *,
     location: tuple[float, float],
     month: int,

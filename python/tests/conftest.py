@@ -36,6 +36,11 @@ OPTION_OF = {
     "model": "--model",
     "field_unit": "--field-unit",
     "levels": "--field",
+    "location": "--location",
+    "month": "--month",
+    "hour_utc": "--hour",
+    "environment": "--environment",
+    "bandwidth_hz": "--bandwidth",
 }
 KEYWORD_OF = {option: keyword for keyword, option in OPTION_OF.items()}
 
@@ -47,6 +52,8 @@ def option_text(value):
             f"{'' if item[0] is None else option_text(item[0]) + ':'}{item[1]}"
             if isinstance(item, tuple) else option_text(item)
             for item in value)
+    if isinstance(value, tuple):
+        return ",".join(option_text(v) for v in value)
     if isinstance(value, float) and math.isfinite(value) and value == int(value):
         return str(int(value))
     return str(value)
