@@ -2,6 +2,7 @@
 #include "python/keywords.h"
 
 #include "run/modelnotes.h"
+#include "run/noiseoptions.h"
 
 #include <algorithm>
 #include <cctype>
@@ -49,9 +50,17 @@ std::shared_ptr<const ReadRequest> CommandReader::read(const std::vector<std::st
         error = inKeywords(error);
         return nullptr;
     }
-    // A path's inputs, the method's word on them.
-    if (const auto* path = dynamic_cast<const PathRequest*>(request.get()))
+    // A path's inputs, the method's word on them, and the noise at the
+    // receiver at its frequency, as the table finds it once for its rows.
+    if (auto* path = dynamic_cast<PathRequest*>(request.get())) {
         if (error = p368Refuses(*path); !error.empty()) return nullptr;
+        if (const auto* noise = dynamic_cast<const WithNoise*>(request.get());
+            noise &&
+            !receiverNoise(noise->noise, path->inputs.frequencyMHz, path->inputs.noise, error)) {
+            error = inKeywords(error);
+            return nullptr;
+        }
+    }
     auto read = std::make_shared<ReadRequest>();
     read->request = std::move(request);
     Kept kept{given, std::move(read)};

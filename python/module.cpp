@@ -42,6 +42,12 @@ const Keyword p368Inputs[] = {
     {"polarization", &option::polarization}, {"ns", &option::ns},
     {"atmosphere", &option::atmosphere},     {"scale_height_km", &option::scaleHeight},
 };
+// The noise at the receiver, for the rows' signal-to-noise ratios.
+const Keyword noiseAtReceiver[] = {
+    {"location", &option::location},      {"month", &option::month},
+    {"hour_utc", &option::hour},          {"environment", &option::environment},
+    {"bandwidth_hz", &option::bandwidth}, {"noise_floor_db", &option::noiseFloor},
+};
 const Keyword frequencyAndDistance[] = {
     {"frequency_mhz", &option::frequency},
     {"distance_km", &option::distance},
@@ -122,9 +128,9 @@ PYBIND11_MODULE(pathcalc, m) {
         "command's own, and a value the command refuses raises ValueError with its message.";
 
     static const std::vector<Keyword> p368Parameters =
-        joined({frequencyAndDistance, groundAndPower, p368Inputs});
+        joined({frequencyAndDistance, groundAndPower, p368Inputs, noiseAtReceiver});
     static const std::vector<Keyword> classicParameters =
-        joined({frequencyAndDistance, groundAndPower});
+        joined({frequencyAndDistance, groundAndPower, noiseAtReceiver});
     static const std::vector<Keyword> reachParameters =
         joined({levelsAndFrequency, groundAndPower, p368Inputs, reachOwn});
     static CommandReader p368Reader(tableCommand(), p368Parameters, {"--model=p368"});

@@ -20,10 +20,13 @@ Word = Union[str, npt.NDArray[np.str_]]
 class P368Result:
     columns: tuple[str, ...]
     distance_km: Real
+    noise_dBuVm: Real
     field_dBuVm: Real
     basic_loss_dB: Real
     rx_power_dBm: Real
     method: Word
+    snr_dB: Real
+    snr_low_dB: Real
     near_field: Flag
     converged: Flag
     def as_dict(self) -> dict[str, Union[Real, Flag, Word]]: ...
@@ -31,11 +34,13 @@ class P368Result:
 class ClassicResult:
     columns: tuple[str, ...]
     distance_km: Real
+    noise_dBuVm: Real
     field_dBuVm: Real
     total_loss_dB: Real
     rx_power_dBm: Real
     s_meter: Real
     overflow: Flag
+    snr_dB: Real
     near_field: Flag
     spreading_loss_dB: Real
     ground_loss_dB: Real
@@ -76,6 +81,12 @@ def p368(
     ns: Number = 315,
     atmosphere: str = 'exponential',
     scale_height_km: Number = 7.35,
+    location: Union[tuple[float, float], str, None] = None,
+    month: Union[int, None] = None,
+    hour_utc: Union[int, None] = None,
+    environment: str = 'rural',
+    bandwidth_hz: float = 2500,
+    noise_floor_db: Union[float, None] = None,
 ) -> P368Result: ...
 
 def classic(
@@ -93,6 +104,12 @@ def classic(
     field_at_1km_mvm: Union[Number, None] = None,
     tx_efficiency_percent: Number = 100,
     rx_efficiency_percent: Number = 100,
+    location: Union[tuple[float, float], str, None] = None,
+    month: Union[int, None] = None,
+    hour_utc: Union[int, None] = None,
+    environment: str = 'rural',
+    bandwidth_hz: float = 2500,
+    noise_floor_db: Union[float, None] = None,
 ) -> ClassicResult: ...
 
 def reach(

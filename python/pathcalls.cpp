@@ -12,6 +12,7 @@
 #include "report/columns.h"
 #include "run/modelnotes.h"
 #include "run/reachcommand.h"
+#include "run/tablecommand.h"
 
 #include <pybind11/numpy.h>
 
@@ -63,6 +64,13 @@ constexpr std::pair<std::string_view, std::string_view> columnDocs[] = {
      "nearer than a wavelength, or receiving more than is sent: the figures are the radiation "
      "field alone"},
     {"converged", "the residue series converged; where not, the figures are NaN"},
+    {"noise_dBuVm",
+     "the field of the median noise at the receiver in the bandwidth, dB(uV/m); NaN without "
+     "the noise keywords"},
+    {"snr_dB", "the signal-to-noise ratio in the bandwidth, the field over the noise's, dB"},
+    {"snr_low_dB",
+     "the signal-to-noise ratio against the noise exceeded one hour in ten (its upper "
+     "decile), dB; NaN for a measured noise_floor_db"},
     {"total_loss_dB", "the overall loss from the transmitter's output to the receiver, dB"},
     {"s_meter", "the S-meter reading in S-units; above S9, 9 + (dB over S9) / 6"},
     {"overflow", "a limit of the computation applied: the figures are not to be trusted"},
@@ -84,7 +92,9 @@ std::string docOf(std::string_view name) {
 std::vector<Extract> tableColumns(path::Models model, std::string_view prefix) {
     std::vector<Extract> out;
     for (const report::Column& c : report::allColumns()) {
-        if (!report::columnAsked(c, model)) continue;
+        if (!report::columnAsked(c, model, planning::FieldUnit::dBuVm,
+                                 report::TableNoise::predicted))
+            continue;
         std::string name(c.name);
         if (name.starts_with(prefix)) name.erase(0, prefix.size());
         const Holds holds = c.notation == report::Notation::flag   ? Holds::flag
@@ -191,6 +201,7 @@ bool numeric(const OptionDescriptor& d) {
 // A call's arguments read: the options as the command reads them, and the
 // numbers broadcast, those that vary from element to element apart.
 struct PathArguments {
+    const CommandReader* reader = nullptr;
     std::shared_ptr<const ReadRequest> read;
     const PathRequest* request = nullptr;  // read's
     Broadcast numbers;
@@ -262,6 +273,7 @@ PathArguments readPath(const Function& f, const Arguments& a) {
         given.push_back(python::given(*n.keyword, shortestDecimal(v)));
     }
     std::string error;
+    p.reader = f.command;
     p.read = f.command->read(given, error);
     if (!p.read) throw py::value_error(error);
     p.request = &as<PathRequest>(*p.read->request);
@@ -323,9 +335,15 @@ std::string forEachRow(const PathArguments& p, bool wantsClassic, Write write) {
             auto it = paths.find(key);
             if (it == paths.end()) {
                 if (paths.size() >= keptPaths) paths.clear();
-                PathRequest r = *p.request;
+                TableRequest r;
+                static_cast<PathRequest&>(r) = *p.request;
+                if (const auto* noise = dynamic_cast<const WithNoise*>(p.request))
+                    r.noise = noise->noise;
                 for (std::size_t j = 0; j < key.size(); ++j) p.varying[j].option->set(r, key[j]);
                 if (std::string refusal = p368Refuses(r); !refusal.empty()) return refusal;
+                if (std::string error;
+                    !receiverNoise(r.noise, r.inputs.frequencyMHz, r.inputs.noise, error))
+                    return p.reader->inKeywords(error);
                 auto model = std::make_unique<path::PathModel>(r.inputs);
                 it = paths.emplace(key, Own{r.inputs, std::move(model)}).first;
             }

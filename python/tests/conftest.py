@@ -41,6 +41,7 @@ OPTION_OF = {
     "hour_utc": "--hour",
     "environment": "--environment",
     "bandwidth_hz": "--bandwidth",
+    "noise_floor_db": "--noise-floor",
 }
 KEYWORD_OF = {option: keyword for keyword, option in OPTION_OF.items()}
 

@@ -25,6 +25,10 @@ CASES = [
     ({"frequency_mhz": 1.0, "emrp_w": 50}, "EMRP as an output at 100 %"),
     ({"frequency_mhz": 1.0, "field_at_1km_mvm": 30, "rx_efficiency_percent": 0.5},
      "field at 1 km"),
+    # The SNR over the noise at the receiver, predicted or measured.
+    ({"frequency_mhz": 0.475, "location": (40, -100), "month": 7, "hour_utc": 3,
+      "environment": "residential"}, "a July night in Kansas"),
+    ({"frequency_mhz": 5000.0, "noise_floor_db": 10, "bandwidth_hz": 1}, "a measured noise"),
 ]
 
 
@@ -43,8 +47,12 @@ def test_rows_are_the_tables(keywords, reason):
     assert len(rows) == len(DISTANCES)
     for i, row in enumerate(rows):
         assert row["distance_km"] == significant(result.distance_km[i], 6)
-        for column in ("field_dBuVm", "total_loss_dB", "rx_power_dBm", "s_meter"):
-            assert fixed(getattr(result, column)[i], 2) == row["classic_" + column], column
+        for column in ("field_dBuVm", "total_loss_dB", "rx_power_dBm", "s_meter", "snr_dB"):
+            value = getattr(result, column)[i]
+            want = row.get("classic_" + column)
+            assert (None if np.isnan(value) else fixed(value, 2)) == want, column
+        noise = result.noise_dBuVm[i]
+        assert (None if np.isnan(noise) else fixed(noise, 2)) == row.get("noise_dBuVm")
         assert bool(result.overflow[i]) == row["classic_overflow"]
         assert bool(result.near_field[i]) == row["near_field"]
 

@@ -62,6 +62,25 @@ def compare(result, rows, at=None):
         assert bool(result.near_field[i]) == row["near_field"]
 
 
+def test_the_noise_and_the_snr_are_the_tables():
+    # The noise at the receiver, predicted or measured, and each row's SNR
+    # against its median and its upper decile, over a path's arrays of
+    # frequencies, each with its own noise.
+    for noise in ({"location": (51.5, -0.13), "month": 6, "hour_utc": 23},
+                  {"location": (1.35, 103.8), "month": 1, "hour_utc": 12,
+                   "environment": "city", "bandwidth_hz": 500},
+                  {"noise_floor_db": 45}):
+        frequencies = np.array([0.475, 1.8, 7.0])
+        result = pathcalc.p368(frequencies[:, None], np.array(DISTANCES), **noise)
+        for i, f in enumerate(frequencies):
+            rows = table({"frequency_mhz": float(f), **noise}, DISTANCES)
+            for j, row in enumerate(rows):
+                for column in ("noise_dBuVm", "p368_snr_dB", "p368_snr_low_dB"):
+                    value = getattr(result, column.removeprefix("p368_"))[i, j]
+                    want = row.get(column)
+                    assert (None if np.isnan(value) else fixed(value, 2)) == want, column
+
+
 def table(keywords, distances):
     listed = ",".join(repr(float(d)) for d in distances)
     rows, _ = json_rows("table", "--model=p368", "--distance=" + listed, *arguments(keywords))
