@@ -35,6 +35,13 @@ TEST(RaisedAntennas, AHorizontalWaveIsReflectedAsOverTheImpedancePlane) {
         {"LF far out, 0.01 dB", 0.2, 50, 50, 50, 15, 1e-3},
         {"LF over sea, a few wavelengths out", 0.05, 10, 50, 50, 70, 5},
         {"one antenna on the ground", 1, 5, 0, 40, 15, 1e-3},
+        // Within a few wavelengths, where the integral is taken in its
+        // hyperbolic form, and over a ground nearly air.
+        {"a tenth of a wavelength out at HF, 1 m up", 30, 0.001, 1, 0, 3, 1e-5},
+        {"a third of a wavelength over fresh water", 10, 0.01, 2, 3, 80, 3e-3},
+        {"LF over sea, 100 m from a 20 m mast", 0.1, 0.1, 20, 2, 70, 5},
+        {"VLF, 1 m from the mast, over dry ground", 0.01, 0.001, 30, 10, 7, 3e-4},
+        {"within a wavelength, nearly air", 2.61369, 0.124399, 21.4856, 0, 1.0696, 1.2234e-09},
     };
     for (const auto& c : cases) {
         const Path path =
@@ -65,29 +72,6 @@ TEST(RaisedAntennas, OverAGroundNearlyAirWithinHalfADecibel) {
         EXPECT_NEAR(flatEarthLogMagnitude(pathParameters(path)),
                     oracle::flatEarthLogMagnitude(path), 0.0575)
             << c.f << " MHz, " << c.km << " km";
-    }
-}
-
-// Within a few wavelengths, where the integral is taken in its hyperbolic
-// form, and over a ground nearly air, where Norton's form stood in for it.
-TEST(RaisedAntennas, NearTheSourceTooTheReflectionIsTheImpedancePlanes) {
-    const struct {
-        const char* why;
-        double f, km, h1, h2, epsilon, sigma;
-    } cases[] = {
-        {"a tenth of a wavelength out at HF, 1 m up", 30, 0.001, 1, 0, 3, 1e-5},
-        {"a third of a wavelength over fresh water", 10, 0.01, 2, 3, 80, 3e-3},
-        {"LF over sea, 100 m from a 20 m mast", 0.1, 0.1, 20, 2, 70, 5},
-        {"VLF, 1 m from the mast, over dry ground", 0.01, 0.001, 30, 10, 7, 3e-4},
-        {"within one, nearly air", 2.61369, 0.124399, 21.4856, 0, 1.0696, 1.2234e-09},
-    };
-    for (const auto& c : cases) {
-        const Path path =
-            makePath(c.f, c.km, c.h1, c.h2, c.epsilon, c.sigma, Polarization::horizontal);
-        // 1e-6 in ln |W| is 1e-5 dB.
-        EXPECT_NEAR(flatEarthLogMagnitude(pathParameters(path)),
-                    oracle::flatEarthLogMagnitude(path), 1e-6)
-            << c.why;
     }
 }
 
