@@ -28,7 +28,7 @@ namespace pathcalc::p368 {
 
 namespace {
 
-const Complex eighthTurn = std::polar(1.0, std::numbers::pi / 4);  // e^(i pi/4)
+constexpr Complex eighthTurn{std::numbers::sqrt2 / 2, std::numbers::sqrt2 / 2};  // e^(i pi/4)
 
 // Gauss-Laguerre's rule of 20 points: int_0^inf e^-u g(u) du = sum w g(x).
 struct Node {

@@ -20,7 +20,7 @@ namespace {
 constexpr double pi = std::numbers::pi;
 constexpr double tolerance = 1e-8;  // relative size of the last term kept
 
-const Complex shift = std::polar(1.0, pi / 3);  // t -> tau
+constexpr Complex shift{0.5, std::numbers::sqrt3 / 2};  // e^(i pi/3): t -> tau
 
 // tau = (3 xi / 2)^(2/3), by Newton's method on tau^3 = (3 xi / 2)^2 from
 // a nearby guess (which also picks the branch).

@@ -11,6 +11,10 @@ if [ -z "$objects" ]; then
 fi
 status=0
 for object in $objects; do
+    # An object of data alone (a generated table) has no code to cover
+    # beyond the sanitizers' own constructors.
+    size -A "$object" | awk '$1 ~ /^\.text/ && $1 !~ /^\.text\.(asan|ubsan|sancov)/ && $2 > 0 \
+        { code = 1 } END { exit !code }' || continue
     if ! readelf -S -W "$object" | grep -q '__sancov_cntrs'; then
         echo "$object: no coverage counters; build it with -fsanitize=fuzzer-no-link"
         status=1
