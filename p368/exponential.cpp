@@ -12,7 +12,7 @@ namespace pathcalc::p368 {
 
 namespace {
 
-constexpr double tolerance = 1e-6;  // relative size of the last term kept: 1e-5 dB
+constexpr double tolerance = 1e-5;  // relative size of the last term kept: 1e-4 dB
 
 Troposphere troposphere(const PathParameters& p, double ns, double scaleHeightKm) {
     Troposphere air;
