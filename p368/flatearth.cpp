@@ -13,8 +13,15 @@
 // (attenuation.h). Above the ground, they are carried up by the first-order
 // height gain (1 - q y1)(1 - q y2), the factor that f_s(y) = w(t_s - y) /
 // w(t_s) = 1 - q y + O(y^2) gives every term of the residue series alike,
-// and added to Norton's sum. Within the valid heights this joins the
-// residue series at the switching distance to within 0.1 dB.
+// and added to Norton's sum.
+//
+// Both steps hold for antennas low against the unit of height m / k (90 m
+// at 30 MHz, 2 km at 1 MHz): the first-order height gain, and Norton's
+// straight rays over the plane. Higher, the curvature terms grow with the
+// product of the height gains, and the rays' geometry departs from the
+// sphere's; the solution holds then only while the curvature terms are a
+// small part of the field and the sphere bends the rays little between
+// the antennas (see holdsAt).
 #include "p368/flatearth.h"
 
 #include "p368/attenuation.h"
@@ -188,9 +195,36 @@ Complex groundLevelPart(const PathParameters& p, double h, Complex f0) {
     return std::exp(-exponent) * (f0 - 0.5 * (1.0 + ground));
 }
 
+// Where the flat-earth solution holds, against the residue series (exact
+// for the sphere) at every distance both reach, sea to very dry ground,
+// 30 kHz to 30 MHz, both polarizations, heights to 1000 m: within 0.1 dB
+// while the higher antenna stands below 0.4 m / k (y = 0.45 is the first
+// height at which it is off by more); for higher antennas, while the
+// curvature terms are at most 1 % of the field, the sphere turns the
+// reflected ray's angle of incidence by at most 2 % of itself (the angle
+// (y1 + y2) / 2mx against the earth's x / 2m between the antennas) and its
+// path against the direct one's by at most 0.02 radian (x y1 y2 / (y1 + y2)).
+constexpr double lowAntenna = 0.4;        // y, in units of m / k
+constexpr double smallCurvature = 0.01;   // of |W|
+constexpr double smallTurn = 0.02;        // x^2 / (y1 + y2)
+constexpr double smallPathChange = 0.02;  // radian
+
+bool holdsAt(const PathParameters& p, double curvatureShare) {
+    if (std::max(p.y1, p.y2) <= lowAntenna) return true;
+    const double sum = p.y1 + p.y2;
+    return curvatureShare <= smallCurvature && p.x * p.x / sum <= smallTurn &&
+           p.x * p.y1 * p.y2 / sum <= smallPathChange;
+}
+
+// Norton's sum plus the curvature terms carried up.
+FlatEarth result(const PathParameters& p, Complex norton, Complex curvature) {
+    const Complex w = norton + curvature;
+    return {0.5 * std::log(std::norm(w)), holdsAt(p, std::abs(curvature) / std::abs(w))};
+}
+
 }  // namespace
 
-double flatEarthLogMagnitude(const PathParameters& p) {
+FlatEarth flatEarth(const PathParameters& p) {
     // The ground-level numerical distance p0 = -i k d delta^2 / 2 = i x q^2
     // and the root of it the wave has (attenuation.h), q e^(i pi/4) sqrt(x),
     // which sqrt(p0) / q also is: arg q lies in [-3 pi/4, -pi/4] for every
@@ -208,7 +242,7 @@ double flatEarthLogMagnitude(const PathParameters& p) {
     const double sum = p.h1 + p.h2, difference = p.h1 - p.h2;
     // On the ground Norton's sum is F itself: both rays are the one path,
     // and R = -1.
-    if (sum == 0) return 0.5 * std::log(std::norm(f0 + curvature * heightGain));
+    if (sum == 0) return {0.5 * std::log(std::norm(f0 + curvature * heightGain)), true};
 
     // Norton's sum relative to the ground wave over a perfect conductor,
     // 2 e^(-ikd) / d; the path excesses R - d without cancellation. d is at
@@ -227,14 +261,15 @@ double flatEarthLogMagnitude(const PathParameters& p) {
     const Complex image = std::polar(p.d / r2, -p.k * excess2);
     if (p.polarization == Polarization::vertical) {
         const Complex reflected = reflection + (1.0 - reflection) * nortonAttenuation(rootW);
-        const Complex norton = 0.5 * (direct + reflected * image);
-        return 0.5 * std::log(std::norm(norton + curvature * heightGain));
+        return result(p, 0.5 * (direct + reflected * image), curvature * heightGain);
     }
     const double cos2 = (p.d / r2) * (p.d / r2);
     const Complex reflected = reflectedHorizontal(p, sum, r2, sinPsi, cos2, reflection,
                                                   nortonAttenuation(rootW / std::sqrt(cos2)));
     const Complex exact = 0.5 * (direct + reflected * image);
-    return 0.5 * std::log(std::norm(exact + groundLevelPart(p, sum, f0) + curvature * heightGain));
+    return result(p, exact + groundLevelPart(p, sum, f0), curvature * heightGain);
 }
+
+double flatEarthLogMagnitude(const PathParameters& p) { return flatEarth(p).logMagnitude; }
 
 }  // namespace pathcalc::p368

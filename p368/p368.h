@@ -28,10 +28,16 @@ enum class Atmosphere { effectiveRadius, exponential };
 enum class Method { flatEarth, residueSeries };
 
 // One path. Valid ranges: frequency 0.01-30 MHz, distance 0.001-10000 km,
-// heights 0-50 m, epsilon >= 1, sigma > 0 S/m, ns 250-400 N-units,
+// heights 0-1000 m, epsilon >= 1, sigma > 0 S/m, ns 250-400 N-units,
 // power > 0 W (the radiated power), scale height 3-20 km (below 3 km the surface gradient
 // -Ns / H would near the -157 N/km of a surface duct, whose trapped modes the
-// method does not follow).
+// method does not follow). Antennas high against the unit of height m / k
+// (90 m at 30 MHz, 2 km at 1 MHz) see each other over distances where
+// neither solution holds: the flat-earth solution leaves out the earth's
+// curvature between them, and the residue series cannot resolve a field
+// so far inside their line of sight. Such a distance is refused (as a
+// ground too like air is): 1000 m at HF from a few kilometres to beyond
+// the switching distance.
 struct Path {
     double frequencyMHz = 0;
     double distanceKm = 0;
@@ -52,7 +58,7 @@ struct Range {
 };
 inline constexpr Range frequencyRangeMHz{0.01, 30};
 inline constexpr Range distanceRangeKm{0.001, 10000};
-inline constexpr Range heightRangeM{0, 50};
+inline constexpr Range heightRangeM{0, 1000};
 inline constexpr Range nsRange{250, 400};
 inline constexpr Range scaleHeightRangeKm{3, 20};
 inline constexpr double lowestEpsilon = 1;
@@ -76,8 +82,9 @@ struct Result {
 };
 
 // The outcome of one prediction: when error is not empty it names the first
-// input outside its range together with that range (a static text), and
-// result holds nothing.
+// input outside its range together with that range, or why the method has
+// no answer for the path at that distance (a static text), and result
+// holds nothing.
 struct Prediction {
     Result result;
     std::string_view error;

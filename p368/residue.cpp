@@ -10,6 +10,7 @@
 #include "p368/complexmath.h"
 #include "p368/roots.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -39,6 +40,7 @@ SeriesSum sumModes(double x, ModeAt modeAt) {
     Complex sum = 0;
     double reference = 0;     // Re of the first term's exponent
     double previousSize = 0;  // |last term|
+    double largest = 0;       // |largest term|
     for (int s = 1; s <= maxResidueTerms; ++s) {
         const Mode* mode = modeAt(s);
         if (mode == nullptr) break;
@@ -50,8 +52,9 @@ SeriesSum sumModes(double x, ModeAt modeAt) {
         result.terms = s;
         const double size = sizeOf(term);
         if (!std::isfinite(size)) break;
+        largest = std::max(largest, size);
         if (s > 1 && size < tolerance * sizeOf(sum) && size <= previousSize) {
-            result.converged = true;
+            result.converged = largest <= resolvableGrowth * sizeOf(sum);
             break;
         }
         previousSize = size;
