@@ -15,8 +15,8 @@
 // w(t_s) = 1 - q y + O(y^2) gives every term of the residue series alike,
 // and added to Norton's sum.
 //
-// Both steps hold for antennas low against the unit of height m / k (90 m
-// at 30 MHz, 2 km at 1 MHz): the first-order height gain, and Norton's
+// Both steps hold for antennas low against the unit of height m / k (220
+// m at 30 MHz, 2 km at 1 MHz): the first-order height gain, and Norton's
 // straight rays over the plane. Higher, the curvature terms grow with the
 // product of the height gains, and the rays' geometry departs from the
 // sphere's; the solution holds then only while the curvature terms are a

@@ -31,13 +31,14 @@ enum class Method { flatEarth, residueSeries };
 // heights 0-1000 m, epsilon >= 1, sigma > 0 S/m, ns 250-400 N-units,
 // power > 0 W (the radiated power), scale height 3-20 km (below 3 km the surface gradient
 // -Ns / H would near the -157 N/km of a surface duct, whose trapped modes the
-// method does not follow). Antennas high against the unit of height m / k
-// (90 m at 30 MHz, 2 km at 1 MHz) see each other over distances where
-// neither solution holds: the flat-earth solution leaves out the earth's
-// curvature between them, and the residue series cannot resolve a field
-// so far inside their line of sight. Such a distance is refused (as a
-// ground too like air is): 1000 m at HF from a few kilometres to beyond
-// the switching distance.
+// method does not follow). Antennas above 0.4 m / k, the curved earth's
+// unit of height (about 90 m at 30 MHz, 400 m at 3 MHz, 900 m at 1 MHz,
+// none at 0.7 MHz and below), can see each other over distances where
+// neither solution holds: the flat-earth solution leaves out the earth's curvature
+// between them, and the residue series cannot resolve a field so far
+// inside their line of sight. Such a distance is refused (as a ground too
+// like air is): 1000 m at HF from a few kilometres to the switching
+// distance and beyond.
 struct Path {
     double frequencyMHz = 0;
     double distanceKm = 0;
