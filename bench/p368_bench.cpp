@@ -27,12 +27,11 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 using pathcalc::bench::allocations;
 using pathcalc::bench::counting;
@@ -166,6 +165,7 @@ BENCHMARK_CAPTURE(BM_DistanceTable, preparedExponential, prepared,
 void BM_OnePathProcess(benchmark::State& state, std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), PATHCALC_BINARY);
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& a : arguments) argv.push_back(a.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t quiet;
