@@ -212,15 +212,17 @@ Solution continued(const Troposphere& air, Complex q, Complex qq, int s) {
     return sol;
 }
 
-// The value after the last `order` of equally spaced ones, by the
-// polynomial through them: sum_j (-1)^(order - 1 - j) C(order, j) v_j.
-Complex extrapolated(const std::vector<Complex>& values, std::size_t order) {
+// xi = 2/3 tau^(3/2) of the root after the last `order` roots, by the
+// polynomial through theirs (equally spaced in s):
+// sum_j (-1)^(order - 1 - j) C(order, j) xi_j.
+Complex extrapolatedXi(const std::vector<Complex>& taus, std::size_t order) {
     Complex sum = 0;
     double weight = 1;  // C(order, j), j from order - 1 down
-    const std::size_t last = values.size() - 1;
+    const std::size_t last = taus.size() - 1;
     for (std::size_t j = 0; j < order; ++j) {
         weight = weight * static_cast<double>(order - j) / static_cast<double>(j + 1);
-        sum += (j % 2 == 0 ? weight : -weight) * values[last - j];
+        const Complex tau = taus[last - j];
+        sum += (j % 2 == 0 ? weight : -weight) * (2.0 / 3.0 * tau * std::sqrt(tau));
     }
     return sum;
 }
@@ -245,10 +247,10 @@ TroposphereMode ModeSolver::next() {
         // own errors of 1e-14). The difference from the polynomial of two
         // degrees less gauges it.
         const std::size_t order = std::min<std::size_t>(n, 8);
-        const Complex next = extrapolated(xis_, order);
+        const Complex next = extrapolatedXi(taus_, order);
         guess = std::pow(1.5 * next, 2.0 / 3.0);
         if (order >= 6) {
-            const Complex rough = std::pow(1.5 * extrapolated(xis_, order - 2), 2.0 / 3.0);
+            const Complex rough = std::pow(1.5 * extrapolatedXi(taus_, order - 2), 2.0 / 3.0);
             closeStart = std::abs(rough - guess) <= closeEnough * std::abs(guess);
         }
     } else
@@ -323,7 +325,6 @@ TroposphereMode ModeSolver::next() {
     mode.converged = beyond(sol);
     if (!sol.converged) return mode;
     taus_.push_back(sol.tau);
-    xis_.push_back(2.0 / 3.0 * sol.tau * std::sqrt(sol.tau));
     mode.t = sol.tau * omega;
     // C^2 = 1 + t / M^2; the mode goes as exp(-i (nu + 1/2) theta), nu + 1/2 = k a C.
     const Complex c = std::sqrt(1.0 + mode.t / air_.m2);

@@ -58,7 +58,6 @@ private:
     Complex q_;
     double y1_, y2_;
     std::vector<Complex> taus_;  // the roots so far, tau = t e^(i pi/3)
-    std::vector<Complex> xis_;   // and 2/3 tau^(3/2) of each
 };
 
 }  // namespace pathcalc::p368
