@@ -132,7 +132,7 @@ TEST(Options, NumbersAreEchoedAsTypedAndHugeOnesAreOutOfRange) {
 // that of the MHz it comes to.
 TEST(Options, TheFrequencyTakesItsUnit) {
     for (const char* typed : {"137kHz", "137 kHz", "0.137MHz", "137khz", "0.137"}) {
-        Request r;
+        TableRequest r;
         std::string error;
         ASSERT_TRUE(read(tableOptions(), {"-f", typed}, r, error)) << typed << ": " << error;
         EXPECT_EQ(r.inputs.frequencyMHz, 0.137) << typed;
@@ -145,7 +145,7 @@ TEST(Options, TheFrequencyTakesItsUnit) {
         {"0.5Hz", "--frequency: '0.5Hz' is out of range; it takes the frequency in MHz, 0.001 or"},
     };
     for (const auto& c : refused) {
-        Request r;
+        TableRequest r;
         std::string error;
         EXPECT_FALSE(read(tableOptions(), {"-f", c.typed}, r, error)) << c.typed;
         EXPECT_EQ(error.rfind(c.says, 0), 0u) << error;
