@@ -144,8 +144,8 @@ int drawOnStandardOutput(const TableRequest& request) {
     report::FieldPlot plot(request.inputs, inputsTitle(tableOptions(), request));
     path::RowWarnings warnings;
     report::writeTable(request.inputs, request.distances, writer, &plot, &warnings);
-    sayRowWarnings(request, warnings);
     if (const int status = say(plot.svg(), "the picture"); status != 0) return status;
+    sayRowWarnings(request, warnings);
     sayWhichCellsAreEmpty(request);
     return 0;
 }
@@ -199,7 +199,8 @@ int runTable(const TableRequest& request) {
     path::RowWarnings warnings;
     const bool written = report::writeTable(request.inputs, request.distances, writer,
                                             plot ? &*plot : nullptr, &warnings);
-    sayRowWarnings(request, warnings);
+    // A table cut short says that alone, as a write error ends a program:
+    // notes on its rows would be about rows the reader never got.
     if (!written) return cannotWrite("the table", out);
     if (plot) {
         std::string error;
@@ -208,6 +209,7 @@ int runTable(const TableRequest& request) {
             return 1;
         }
     }
+    sayRowWarnings(request, warnings);
     sayWhichCellsAreEmpty(request);
     return 0;
 }

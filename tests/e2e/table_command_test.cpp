@@ -390,5 +390,45 @@ TEST(TableCommand, EndsQuietlyWhenTheReaderHasEnough) {
     EXPECT_EQ(r.err, "");
 }
 
+// A reader that stops early: with the pipe's signal as it comes by default
+// the command ends by it, silently; with the signal ignored (as some parents
+// leave it) the write fails and the command ends as coreutils do, with the
+// one line of the write error and status 1, and no note on rows the reader
+// never got.
+TEST(TableCommand, AnEarlyReaderEndsEachCommandByTheSignalOrByOneLine) {
+    std::string levels = "1";
+    for (int l = 2; l <= 4000; ++l) levels += "," + std::to_string(l % 90);
+    const struct {
+        std::vector<std::string> args;
+        const char* what;  // what the error line says could not be written
+    } cases[] = {
+        // Near-field rows and rows without the classic model's cells, whose
+        // notes would follow a table written whole.
+        {{"table", "-f", "1", "-d", "0.01:1000:100000"}, "the table"},
+        {{"table", "-f", "1", "-d", "0.01:1000:100000", "--format", "text"}, "the table"},
+        {{"table", "-f", "1", "-d", "0.01:1000:100000", "--svg", "-"}, "the picture"},
+        {{"reach", "-f", "1", "--field", levels}, "the distances"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.front() + " " + c.args.back());
+        for (const bool ignored : {false, true}) {
+            Invocation head;
+            head.args = c.args;
+            head.readAtMost = 100;
+            head.ignorePipeSignal = ignored;
+            const Result r = run(head);
+            if (!ignored) {
+                EXPECT_EQ(r.status, -SIGPIPE);
+                EXPECT_EQ(r.err, "");
+                continue;
+            }
+            EXPECT_EQ(r.status, 1);
+            EXPECT_TRUE(oneLine(r.err)) << r.err;
+            EXPECT_EQ(r.err, "pathcalc: cannot write " + std::string(c.what) +
+                                 " to standard output: Broken pipe\n");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace pathcalc::e2e
