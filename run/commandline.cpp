@@ -207,8 +207,8 @@ CommandLineResult parseAndRun(int argc, char** argv) {
         for (const Subcommand& s : subcommands)
             if (s.app->parsed()) {
                 std::unique_ptr<Request> scratch = s.entry->request();
-                return exitWith(
-                    badArgument(s.entry->name, parseError(e, app, *s.app, s.entry->options, *scratch)));
+                return exitWith(badArgument(
+                    s.entry->name, parseError(e, app, *s.app, s.entry->options, *scratch)));
             }
         return exitWith(topParseError(e, app));
     }

@@ -11,8 +11,10 @@
 #include "run/modelnotes.h"
 #include "run/stdoutput.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pathcalc {
@@ -81,6 +83,36 @@ void noteMisses(const char* model, InputRange rangeKm, const Misses& neverBelow,
                      significantDecimal(rangeKm.low, 6).c_str());
 }
 
+// The nearest and the farthest distance a row gives, each model's reach and
+// the crossings; infinite and 0 when it gives none.
+std::pair<double, double> distancesOf(const path::ReachRow& row) {
+    double nearest = HUGE_VAL, farthest = 0;
+    const auto take = [&](double km) {
+        if (!(km > 0)) return;
+        nearest = std::fmin(nearest, km);
+        farthest = std::fmax(farthest, km);
+    };
+    const auto takeAll = [&](const planning::Reach& reach) {
+        take(reach.distanceKm);
+        for (const double km : reach.crossingsKm) take(km);
+    };
+    if (row.hasClassic) takeAll(row.classic);
+    if (row.hasP368) takeAll(row.p368);
+    return {nearest, farthest};
+}
+
+// Both models give the radiation field alone, which nearer than a
+// wavelength is not the whole field (the induction field passes 16 % of
+// it): a distance there is the radiation field's.
+void noteNearField(double frequencyMHz, const Misses& levels) {
+    if (levels.levels.empty()) return;
+    std::fprintf(stderr,
+                 "pathcalc reach: note: distances for %s lie nearer than a wavelength (%s km), in "
+                 "the near field: they are those of the radiation field alone\n",
+                 levels.levels.c_str(),
+                 significantDecimal(path::nearFieldKm(frequencyMHz), 6).c_str());
+}
+
 }  // namespace
 
 OptionList reachOptions() { return options; }
@@ -101,17 +133,18 @@ const Command& reachCommand() {
 }
 
 int runReach(const ReachRequest& request) {
-    if (const std::string refusal = p368Refuses(request); !refusal.empty())
-        return badArgument("reach", refusal);
-    if (std::string error; !planning::levelsComputable(request.levels, request.inputs.frequencyMHz,
-                                                       request.inputs.rxEfficiency,
-                                                       request.fieldUnit, error))
+    for (const std::string& refusal : {classicRefuses(request), p368Refuses(request)})
+        if (!refusal.empty()) return badArgument("reach", refusal);
+    if (std::string error;
+        !planning::levelsComputable(request.levels, request.inputs.frequencyMHz,
+                                    request.inputs.rxEfficiency, request.fieldUnit, error))
         return badArgument("reach", "--field: " + error);
     noteClassicModel(request, "reach");
     const path::ReachSearch search(request.inputs);
     StandardOutput out;
     report::ReachWriter writer(request.format, request.inputs.models, request.fieldUnit, out);
-    Misses classicAbove, classicBelow, p368Above, p368Below;
+    Misses classicAbove, classicBelow, p368Above, p368Below, nearLevels;
+    double farthestKm = 0;
     bool ok = request.format != report::Format::json ||
               out.write(inputsJsonLine("reach", options, request));
     ok = ok && writer.header();
@@ -123,6 +156,9 @@ int runReach(const ReachRequest& request) {
             classicBelow.add(level);
         if (row.hasP368 && row.p368.miss == planning::Miss::neverBelow) p368Above.add(level);
         if (row.hasP368 && row.p368.miss == planning::Miss::belowAtShortest) p368Below.add(level);
+        const auto [nearestKm, farKm] = distancesOf(row);
+        if (nearestKm < path::nearFieldKm(request.inputs.frequencyMHz)) nearLevels.add(level);
+        farthestKm = std::fmax(farthestKm, farKm);
         ok = ok && writer.row(row);
     }
     if (!(ok && writer.finish())) {
@@ -132,6 +168,9 @@ int runReach(const ReachRequest& request) {
     }
     noteMisses("classic", pathRangeKm, classicAbove, classicBelow);
     noteMisses("P.368", path::p368DistanceKm, p368Above, p368Below);
+    noteP368Frequency(request, "reach");
+    noteNearField(request.inputs.frequencyMHz, nearLevels);
+    notePathEnd(request, "reach", farthestKm, "distances");
     return 0;
 }
 

@@ -117,18 +117,21 @@ void sayWhichCellsAreEmpty(const TableRequest& request) {
         std::fprintf(stderr, "pathcalc table: %s cells are empty in %s%s\n", model, which.c_str(),
                      why.c_str());
     };
-    if (!path::p368FrequencyMHz.contains(in.frequencyMHz)) {
-        say(empty.p368, "the ITU-R P.368",
-            ": " + shortestDecimal(in.frequencyMHz) + " MHz is outside its range, " +
-                optionRange(option::frequency, path::Models::p368) + " MHz");
-    } else {
+    if (!noteP368Frequency(request, "table"))
         say(empty.p368, "the ITU-R P.368",
             ", at distances outside its range, " +
                 optionRange(option::distance, path::Models::p368) + " km");
-    }
     say(empty.classic, "the classic model's",
         ", at distances outside its range, " +
             optionRange(option::distance, path::Models::classic) + " km");
+}
+
+// What standard error says after a table written whole, in the order of
+// the rows' warnings, the empty cells and the path's end.
+void sayAfterTheRows(const TableRequest& request, const path::RowWarnings& warnings) {
+    sayRowWarnings(request, warnings);
+    sayWhichCellsAreEmpty(request);
+    notePathEnd(request, "table", request.distances.largest(), "rows");
 }
 
 // `--svg -` draws the picture on standard output in place of the table:
@@ -145,8 +148,7 @@ int drawOnStandardOutput(const TableRequest& request) {
     path::RowWarnings warnings;
     report::writeTable(request.inputs, request.distances, writer, &plot, &warnings);
     if (const int status = say(plot.svg(), "the picture"); status != 0) return status;
-    sayRowWarnings(request, warnings);
-    sayWhichCellsAreEmpty(request);
+    sayAfterTheRows(request, warnings);
     return 0;
 }
 
@@ -170,8 +172,8 @@ const Command& tableCommand() {
 }
 
 int runTable(const TableRequest& request) {
-    if (const std::string refusal = p368Refuses(request); !refusal.empty())
-        return badArgument("table", refusal);
+    for (const std::string& refusal : {classicRefuses(request), p368Refuses(request)})
+        if (!refusal.empty()) return badArgument("table", refusal);
     if (request.svg == "-") {
         noteClassicModel(request, "table");
         return drawOnStandardOutput(request);
@@ -209,8 +211,7 @@ int runTable(const TableRequest& request) {
             return 1;
         }
     }
-    sayRowWarnings(request, warnings);
-    sayWhichCellsAreEmpty(request);
+    sayAfterTheRows(request, warnings);
     return 0;
 }
 

@@ -60,12 +60,17 @@ std::size_t lineCount(const std::string& s) {
 TEST(MixedPathCommand, OneSectionIsTheTableOfThatGround) {
     const struct {
         std::vector<std::string> path, ground;
+        const char* err;  // what standard error says of the path
     } cases[] = {
-        {{"--path", "7"}, {"-t", "7"}},
-        {{"--path", "25:7"}, {}},
-        {{"--path", "land"}, {"--sigma", "0.003", "--epsilon", "22"}},
-        {{"--path", "30:sea,20:5/70,sea"}, {"--sigma", "5", "--epsilon", "70"}},
-        {{"--path", "30:Sea,SEA"}, {"--sigma", "5", "--epsilon", "70"}},
+        {{"--path", "7"}, {"-t", "7"}, ""},
+        // Its ground runs on beyond its length, and a line says so.
+        {{"--path", "25:7"},
+         {},
+         "pathcalc table: note: the path's sections end at 25 km; its last ground, terrain 7, "
+         "runs on to the rows beyond\n"},
+        {{"--path", "land"}, {"--sigma", "0.003", "--epsilon", "22"}, ""},
+        {{"--path", "30:sea,20:5/70,sea"}, {"--sigma", "5", "--epsilon", "70"}, ""},
+        {{"--path", "30:Sea,SEA"}, {"--sigma", "5", "--epsilon", "70"}, ""},
     };
     for (const auto& c : cases) {
         std::vector<std::string> a{"table", "-f", "1", "-d", "1:1000:7", "--tx-height", "10"},
@@ -74,8 +79,56 @@ TEST(MixedPathCommand, OneSectionIsTheTableOfThatGround) {
         b.insert(b.end(), c.ground.begin(), c.ground.end());
         const Finished one = run(a), plain = run(b);
         ASSERT_EQ(one.status, 0) << one.err;
-        EXPECT_EQ(one.err, "");
+        EXPECT_EQ(one.err, c.err);
         EXPECT_EQ(one.out, plain.out) << c.path[1];
+    }
+}
+
+// What a model makes of inputs it was not made for is said on standard
+// error, once, beside a table or reach written whole.
+TEST(MixedPathCommand, WhatTheModelsMakeOfThePathIsSaidOnce) {
+    const std::string beyond70 =
+        "note: the path's sections end at 70 km; its last ground, land, runs on to the ";
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+        const char* why;
+    } cases[] = {
+        {{"table", "-f", "1", "-d", "10,100", "--path", "30:sea,40:land", "--model", "p368"},
+         "pathcalc table: " + beyond70 + "rows beyond\n",
+         "rows beyond the last section's length"},
+        {{"table", "-f", "1", "-d", "10,70", "--path", "30:sea,40:land", "--model", "p368"},
+         "",
+         "the farthest row at the path's end"},
+        {{"table", "-f", "1", "-d", "10,5000", "--path", "30:sea,land", "--model", "p368"},
+         "",
+         "the last ground open-ended"},
+        {{"table", "-f", "1", "-d", "10,100", "--path", "30:sea,40:land"},
+         "pathcalc table: the classic model knows one ground only; its cells are empty over this "
+         "path of 2 grounds\npathcalc table: " +
+             beyond70 + "rows beyond\n",
+         "both models: the classic model's note stays"},
+        {{"reach", "-f", "1", "--field", "40", "--path", "30:sea,40:land", "--model", "p368"},
+         "pathcalc reach: " + beyond70 + "distances beyond\n",
+         "a level reached beyond the last section"},
+        {{"reach", "-f", "1", "--field", "90", "--path", "30:sea,40:land", "--model", "p368"},
+         "",
+         "a level reached within the path"},
+        {{"reach", "--frequency", "100", "--field", "50"},
+         "pathcalc reach: the ITU-R P.368 cells are empty in every row: 100 MHz is outside its "
+         "range, 0.01 to 30 MHz\n",
+         "above P.368's frequencies, as the table says"},
+        {{"reach", "--field", "500,2000,54", "--field-unit", "mV/m", "-f", "1"},
+         "pathcalc reach: note: distances for 2000 lie nearer than a wavelength (0.299792 km), "
+         "in the near field: they are those of the radiation field alone\n",
+         "0.15 km at 1 MHz, within the wavelength of 300 m; 0.58 km beyond it"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const Finished r = run(c.args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_FALSE(r.out.empty());
+        EXPECT_EQ(r.err, c.err);
     }
 }
 
@@ -344,6 +397,15 @@ TEST_F(PlanningFolder, BadInputIsOneLineStatusTwoAndNothingWritten) {
         {"table", {"--path", ""}, "--path"},
         {"table", {"--path", "30:7", "-t", "7"}, "--path cannot go with --terrain"},
         {"table", {"--path", "30:7", "--sigma", "1", "--epsilon", "3"}, "--path cannot go with"},
+        // The classic model alone knows one ground: over several it would
+        // give an empty table.
+        {"table",
+         {"--path", "30:land,sea", "--model", "classic"},
+         "--path: the classic model knows one ground only, not the 2 of this path; use --model "
+         "p368 or both"},
+        {"reach",
+         {"--field", "54", "--path", "30:land,10:sea,7", "--model", "classic"},
+         "--path: the classic model knows one ground only, not the 3 of this path"},
         {"table", {"--emrp", "0"}, "--emrp"},
         {"table", {"--field-at-1km", "-1"}, "--field-at-1km"},
         // Radiated powers whose figures would overflow or vanish: the option
