@@ -33,7 +33,8 @@ struct Series {
 };
 
 // A vertical line across the whole panel at x, such as a radio horizon or
-// a boundary between two grounds, with a label along it at the top.
+// a boundary between two grounds, with a label along it at the top where
+// the label before leaves it room.
 struct Vertical {
     double x = 0;
     std::string colour = "black";
@@ -45,8 +46,8 @@ struct Panel {
     std::string title;
     std::string xLabel, yLabel;
     // The axes' ends; when low >= high they are chosen from the points: the
-    // whole decades around them on the logarithmic x axis, round figures
-    // on the y axis (spanning at most yAutoSpan).
+    // nearest and farthest on the logarithmic x axis (the decade around a
+    // single one), round figures on the y axis (spanning at most yAutoSpan).
     double xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
     double yStep = 0;  // between y ticks; 0 chooses one
     double yAutoSpan = 200;
@@ -64,7 +65,9 @@ struct LegendEntry {
 };
 
 struct Figure {
-    std::vector<std::string> title;  // lines above the panels
+    // Lines above the panels, each broken after a comma where it would be
+    // wider than the picture.
+    std::vector<std::string> title;
     std::vector<Panel> panels;
     std::vector<LegendEntry> legend;
     std::string note;  // one line of text after the legend entries

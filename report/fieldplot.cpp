@@ -69,6 +69,26 @@ std::vector<svgplot::Point> belowAxis(const std::vector<svgplot::Point>& points,
     return marks;
 }
 
+// The points that lie on the axis, where a mark of theirs can be seen.
+std::vector<svgplot::Point> onAxis(const std::vector<svgplot::Point>& points, double low) {
+    std::vector<svgplot::Point> seen;
+    for (const svgplot::Point& pt : points)
+        if (std::isfinite(pt.y) && pt.y >= low) seen.push_back(pt);
+    return seen;
+}
+
+// The classic model's flagged points where their crosses can be seen: on
+// the axis at the point, below it just over the point's mark at the foot
+// (`lift`, in the axis' units, puts the cross's centre 12 pixels up, clear
+// of the 7 pixels of the mark).
+std::vector<svgplot::Point> flaggedSeen(const std::vector<svgplot::Point>& points, double low,
+                                        double lift) {
+    std::vector<svgplot::Point> seen;
+    for (const svgplot::Point& pt : points)
+        if (std::isfinite(pt.y)) seen.push_back({pt.x, pt.y >= low ? pt.y : low + lift});
+    return seen;
+}
+
 }  // namespace
 
 FieldPlot::FieldPlot(const path::PathInputs& inputs, std::vector<std::string> inputsTitle)
@@ -106,7 +126,10 @@ std::string FieldPlot::svg() const {
         if (below.empty()) return;
         marks.push_back(pointsAlone(std::move(below), colour, svgplot::Marker::below));
     };
-    if (inputs_.models != path::Models::p368) {
+    // The legend lists what is drawn: a model's curve where it has points
+    // (over several grounds the classic model has none), and each kind of
+    // mark where one lies on the axis to be seen.
+    if (!classic.empty()) {
         svgplot::Series s;
         s.points = classic;
         s.colour = classicColour;
@@ -115,7 +138,7 @@ std::string FieldPlot::svg() const {
         f.legend.push_back({"classic model", classicColour, true, "", svgplot::Marker::none});
         markBelow(classic, classicColour);
     }
-    if (inputs_.models != path::Models::classic) {
+    if (!p368.empty()) {
         svgplot::Series s;
         s.points = p368;
         s.colour = p368Colour;
@@ -126,8 +149,10 @@ std::string FieldPlot::svg() const {
             {"ITU-R P.368", p368Colour, true, svgplot::dashed, svgplot::Marker::none});
         markBelow(p368, p368Colour);
     }
-    if (!flagged_.empty()) {
-        p.series.push_back(pointsAlone(flagged_.points(), flaggedColour, svgplot::Marker::cross));
+    const double pixel = (axis.high - axis.low) / f.panelHeight;
+    if (std::vector<svgplot::Point> flagged = flaggedSeen(flagged_.points(), axis.low, 12 * pixel);
+        !flagged.empty()) {
+        p.series.push_back(pointsAlone(std::move(flagged), flaggedColour, svgplot::Marker::cross));
         f.legend.push_back({"classic model flagged: numerical overflow, results invalid",
                             flaggedColour, false, "", svgplot::Marker::cross});
     }
@@ -137,9 +162,9 @@ std::string FieldPlot::svg() const {
             {"below " + shortestNumber(axis.low) + " dB(µV/m): marked at the axis' foot", "#555",
              false, "", svgplot::Marker::below});
     }
-    if (!near_.empty()) {
+    if (std::vector<svgplot::Point> near = onAxis(near_.points(), axis.low); !near.empty()) {
         // Hollow points over the curves, in the near field.
-        p.series.push_back(pointsAlone(near_.points(), nearFieldColour, svgplot::Marker::circle));
+        p.series.push_back(pointsAlone(std::move(near), nearFieldColour, svgplot::Marker::circle));
         f.legend.push_back(
             {"near field: nearer than a wavelength, or more power received than "
              "sent; radiation field alone",

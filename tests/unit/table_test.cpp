@@ -482,9 +482,11 @@ TEST(FieldPicture, BothCurvesFlaggedPointsAxesAndInputs) {
     for (const char* text :
          {"30 MHz", "terrain 2", "power 100 W", "Tx 10 %", "Rx 1 %", "radiated power 10 W",
           "Ns 315", "distance, km", "field strength, dB(µV/m)", "classic model", "ITU-R P.368",
-          ">0.01<", ">1<", ">10000<", ">100000<"})
+          ">0.1<", ">1<", ">10000<"})
         EXPECT_NE(svg.find(text), std::string::npos) << text;
-    for (const char* text : {"nan", "inf"}) EXPECT_EQ(svg.find(text), std::string::npos) << text;
+    // The distance axis ends where the rows do, at 50 m and 20,000 km.
+    for (const char* text : {"nan", "inf", ">0.01<", ">100000<"})
+        EXPECT_EQ(svg.find(text), std::string::npos) << text;
 }
 
 // The near field begins at a wavelength, 299.792458 m / f(MHz); a row there
@@ -636,6 +638,182 @@ TEST(FieldPicture, AMixedPathDrawsEachBoundaryLabelledWithItsGrounds) {
     EXPECT_EQ(count(one.svg(), "rotate(90)"), 0u);
 }
 
+// The texts after `mark` ("text-anchor=\"middle\" font-size=\"12\">"), in order.
+std::vector<std::string> textsAfter(const std::string& svg, const std::string& mark) {
+    std::vector<std::string> texts;
+    for (std::size_t at = svg.find(mark); at != std::string::npos; at = svg.find(mark, at + 1)) {
+        const std::size_t from = at + mark.size();
+        texts.push_back(svg.substr(from, svg.find('<', from) - from));
+    }
+    return texts;
+}
+
+// The title's lines below its heading.
+std::vector<std::string> subtitles(const std::string& svg) {
+    return textsAfter(svg, "text-anchor=\"middle\" font-size=\"12\">");
+}
+
+double svgWidth(const std::string& svg) {
+    const std::size_t at = svg.find("width=\"");
+    return std::stod(svg.substr(at + 7));
+}
+
+// A line of the title, as wide as its characters at the plotter's 6.6
+// pixels each, fits the picture.
+void expectTitleFits(const std::string& svg) {
+    for (const std::string& line : subtitles(svg)) {
+        double characters = 0;
+        for (const char c : line) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        EXPECT_LE(characters * 6.6, svgWidth(svg) - 20) << line;
+    }
+}
+
+// The picture's title names the ground a one-section --path gives, by its
+// name or terrain type and its constants, never the default terrain.
+TEST(FieldPicture, TheTitleNamesTheGroundOfOneSection) {
+    const struct {
+        const char* sections;
+        const char* titled;
+    } cases[] = {
+        {"sea", "sea (σ 5 S/m, εr 70)"},
+        {"30:sea,sea", "sea (σ 5 S/m, εr 70)"},
+        {"7", "terrain 7 (σ 0.006667 S/m, εr 15)"},
+        {"12", "terrain 12 ("},
+        {"0.01/15", "σ 0.01 S/m, εr 15"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sections);
+        PathInputs in = example(Models::p368);
+        std::string error;
+        ASSERT_TRUE(planning::parseSections(c.sections, 1, in.sections, error)) << error;
+        FieldPlot plot = plotOf(in);
+        plot.add(computeRow(in, 10));
+        const std::string svg = plot.svg();
+        EXPECT_NE(svg.find(c.titled), std::string::npos) << subtitles(svg).front();
+        if (std::string(c.sections) != "7") {
+            EXPECT_EQ(svg.find("terrain 7"), std::string::npos) << subtitles(svg).front();
+        }
+    }
+}
+
+// Over hundreds of sections the title names each ground once and fits the
+// picture, and only the boundaries with room beside them are labelled,
+// their labels clear of each other.
+TEST(FieldPicture, ManySectionsAreTitledByTheirGroundsAndLabelledWhereThereIsRoom) {
+    const struct {
+        int sections;
+        const char* titled;
+    } cases[] = {
+        {300, "path of 300 sections over sea and land to 150 km"},
+        {10000, "path of 10000 sections over sea and land to 5000 km"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sections);
+        std::string list;
+        for (int i = 0; i < c.sections; ++i)
+            list += (i ? ",0.5:" : "0.5:") + std::string(i % 2 ? "land" : "sea");
+        PathInputs in = example(Models::p368);
+        std::string error;
+        ASSERT_TRUE(planning::parseSections(list, 1, in.sections, error)) << error;
+        FieldPlot plot = plotOf(in);
+        for (const double km : {0.1, 1.0, 10.0, 1000.0, 10000.0}) {
+            Row r;
+            r.distanceKm = km;
+            r.hasP368 = true;
+            r.p368.fieldDbuVm = 100 - 20 * std::log10(km);
+            plot.add(r);
+        }
+        const std::string svg = plot.svg();
+        EXPECT_TRUE(wellFormed(svg));
+        EXPECT_NE(svg.find(c.titled), std::string::npos) << subtitles(svg).front();
+        expectTitleFits(svg);
+        std::size_t titleBytes = 0;
+        for (const std::string& line : subtitles(svg)) titleBytes += line.size();
+        EXPECT_LT(titleBytes, 500u) << "the grounds named once each, not each section";
+        // The labels, each at least its breadth right of the one before.
+        const std::string mark = "<text transform=\"translate(";
+        std::vector<double> labels;
+        for (std::size_t at = svg.find(mark); at != std::string::npos; at = svg.find(mark, at + 1))
+            if (svg.find("rotate(90)", at) < svg.find('>', at))
+                labels.push_back(std::stod(svg.substr(at + mark.size())));
+        ASSERT_GT(labels.size(), 1u) << "the first boundaries have room";
+        EXPECT_LT(labels.size(), 640u / 14) << "no more than the panel has room for";
+        for (std::size_t i = 1; i < labels.size(); ++i)
+            EXPECT_GE(labels[i] - labels[i - 1], 14.0) << "label " << i;
+        EXPECT_LE(count(svg, "stroke=\"#666\" stroke-dasharray"), 641u) << "a line a pixel at most";
+    }
+}
+
+// Every line of every title fits the picture: the P.368 line of inputs is
+// broken after a comma.
+TEST(FieldPicture, EachTitleLineFitsThePicture) {
+    PathInputs in = example();
+    in.atmosphere = p368::Atmosphere::exponential;
+    FieldPlot plot = plotOf(in);
+    for (const double km : {1.0, 100.0}) plot.add(computeRow(in, km));
+    const std::string svg = plot.svg();
+    EXPECT_TRUE(wellFormed(svg));
+    expectTitleFits(svg);
+    std::string joined;
+    for (const std::string& line : subtitles(svg)) joined += line + " ";
+    for (const char* part : {"P.368: radiated power 10 W,", "scale height 7.35 km"})
+        EXPECT_NE(joined.find(part), std::string::npos) << part << " in " << joined;
+}
+
+// The legend lists what is drawn: no classic model over several grounds,
+// no P.368 above its frequencies; the classic model's flagged points, far
+// below the axis, are crossed where they can be seen, just over their marks
+// at the axis' foot.
+TEST(FieldPicture, TheLegendListsWhatIsDrawn) {
+    PathInputs mixed = example();
+    std::string error;
+    ASSERT_TRUE(planning::parseSections("50:land,sea", 1, mixed.sections, error)) << error;
+    PathInputs above = example();
+    above.frequencyMHz = 100;
+    const struct {
+        PathInputs in;
+        const char *drawn, *notDrawn;
+    } cases[] = {
+        {mixed, ">ITU-R P.368<", ">classic model<"},
+        {above, ">classic model<", ">ITU-R P.368<"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drawn);
+        FieldPlot plot = plotOf(c.in);
+        for (const double km : {10.0, 100.0, 1000.0}) plot.add(computeRow(c.in, km));
+        const std::string svg = plot.svg();
+        EXPECT_EQ(count(svg, "<polyline"), 1u);
+        EXPECT_NE(svg.find(c.drawn), std::string::npos);
+        EXPECT_EQ(svg.find(c.notDrawn), std::string::npos);
+    }
+    PathInputs far = example(Models::classic);
+    far.frequencyMHz = 30;
+    far.terrain = 2;
+    FieldPlot plot = plotOf(far);
+    long long flagged = 0;
+    for (const double km : {1.0, 10.0, 5000.0, 10000.0, 20000.0}) {
+        const Row row = computeRow(far, km);
+        flagged += row.classic.overflow;
+        plot.add(row);
+    }
+    ASSERT_GT(flagged, 0);
+    const std::string svg = plot.svg();
+    const std::size_t clip = svg.find("<clipPath");
+    const double top = std::stod(svg.substr(svg.find("y=\"", clip) + 3)),
+                 bottom = top + std::stod(svg.substr(svg.find("height=\"", clip) + 8));
+    std::size_t crosses = 0;
+    for (std::size_t at = svg.find("<path clip-path"); at != std::string::npos;
+         at = svg.find("<path clip-path", at + 1), ++crosses) {
+        const std::size_t d = svg.find(" d=\"M", at) + 5;
+        const double y = std::stod(svg.substr(svg.find(' ', d) + 1));  // the cross's top
+        EXPECT_GT(y, top);
+        EXPECT_LT(y + 8, bottom - 7) << "clear of the mark at the foot";
+    }
+    EXPECT_EQ(static_cast<long long>(crosses), flagged);
+    EXPECT_NE(svg.find("classic model flagged"), std::string::npos);
+    EXPECT_NE(svg.find("marked at the axis' foot"), std::string::npos);
+}
+
 TEST(SvgPlot, TextIsEscapedAndNumbersUseAFullStop) {
     svgplot::Figure f;
     f.title = {"a < b & \"c\""};
@@ -646,9 +824,12 @@ TEST(SvgPlot, TextIsEscapedAndNumbersUseAFullStop) {
     EXPECT_TRUE(wellFormed(svg));
     EXPECT_NE(svg.find("a &lt; b &amp; &quot;c&quot;"), std::string::npos);
     EXPECT_EQ(svg.find(",5"), std::string::npos) << "no decimal comma";
-    // Whole decades around the points: 1 to 1000 km.
-    EXPECT_NE(svg.find(">1000<"), std::string::npos);
-    EXPECT_EQ(svg.find(">10000<"), std::string::npos);
+    // The axis ends at the points, 1.5 and 150 km; with two decades in
+    // it, 1, 2 and 5 times each are labelled.
+    for (const char* label : {">2<", ">5<", ">10<", ">100<"})
+        EXPECT_NE(svg.find(label), std::string::npos) << label;
+    for (const char* label : {">1<", ">200<", ">1000<"})
+        EXPECT_EQ(svg.find(label), std::string::npos) << label;
 }
 
 // Beyond the doubles' range in watts, the received power keeps its value in
