@@ -4,6 +4,11 @@
 // and `reach` over that path, the sampling of the field once and then each
 // level searched, for one level and for ten. The figures to read are
 // ns_per_row and ms_per_search (printed with an "s" after the figure).
+// Then the cost of a path of many sections, alternating land and sea over
+// its first 100 km: one row at 300 km from a path set up for it alone, and
+// the whole search of reach for one level, over 1, 10, 1,000 and 10,000
+// sections; ms_per_row and ms_per_search should grow no faster than the
+// sections do.
 #include "path/distances.h"
 #include "path/reachsearch.h"
 #include "planning/levels.h"
@@ -36,11 +41,12 @@ PathInputs coastal(bool mixed) {
     return in;
 }
 
-void BM_MixedPathRow(benchmark::State& state) {
-    const PathInputs in = coastal(state.range(0) == 1);
+// The rows of the table at `list` over the path, once an iteration; the
+// number of rows written.
+long long writeTables(benchmark::State& state, const PathInputs& in, const std::string& list) {
     DistanceList distances;
     std::string error;
-    distances.parse("1:1000:1000", error);
+    distances.parse(list, error);
     long long rows = 0;
     for (auto _ : state) {
         Discard out;
@@ -48,6 +54,11 @@ void BM_MixedPathRow(benchmark::State& state) {
         benchmark::DoNotOptimize(writeTable(in, distances, writer, nullptr));
         rows += distances.size();
     }
+    return rows;
+}
+
+void BM_MixedPathRow(benchmark::State& state) {
+    const long long rows = writeTables(state, coastal(state.range(0) == 1), "1:1000:1000");
     state.counters["ns_per_row"] =
         benchmark::Counter(static_cast<double>(rows) * 1e-9,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -81,6 +92,52 @@ BENCHMARK(BM_Reach)
     ->Args({10, 0})
     ->ArgNames({"levels", "classic"})
     ->Unit(benchmark::kMillisecond);
+
+// 1 section of land, or `count` sections of 100/count km alternating land
+// and sea, the last one running on.
+PathInputs alternating(long count) {
+    PathInputs in;
+    in.frequencyMHz = 1;
+    in.models = Models::p368;
+    std::string text;
+    const std::string km = std::to_string(100.0 / static_cast<double>(count));
+    for (long i = 0; i < count; ++i)
+        text += (i == 0 ? "" : ",") + (i + 1 < count ? km + ":" : "") + (i % 2 ? "sea" : "land");
+    std::string error;
+    planning::parseSections(text, 1, in.sections, error);
+    return in;
+}
+
+// The figure per call, in ms, of `calls` calls.
+benchmark::Counter msPerCall(long long calls) {
+    return benchmark::Counter(static_cast<double>(calls) * 1e-3,
+                              benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void overSections(benchmark::internal::Benchmark* b) {
+    b->Arg(1)->Arg(10)->Arg(1000)->Arg(10000)->ArgName("sections")->Unit(benchmark::kMillisecond);
+}
+
+void BM_ManySectionsRow(benchmark::State& state) {
+    state.counters["ms_per_row"] =
+        msPerCall(writeTables(state, alternating(state.range(0)), "300"));
+}
+BENCHMARK(BM_ManySectionsRow)->Apply(overSections);
+
+void BM_ManySectionsReach(benchmark::State& state) {
+    const PathInputs in = alternating(state.range(0));
+    planning::Level level;
+    std::string error;
+    planning::parseLevel("50", planning::FieldUnit::dBuVm, level, error);
+    long long searches = 0;
+    for (auto _ : state) {
+        const ReachSearch search(in);
+        benchmark::DoNotOptimize(search.row(level));
+        ++searches;
+    }
+    state.counters["ms_per_search"] = msPerCall(searches);
+}
+BENCHMARK(BM_ManySectionsReach)->Apply(overSections);
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 // watchdog that takes that way out when the orderly exit cannot finish.
 #include "console/signals.h"
 
+#include "console/endingsignals.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <termios.h>
@@ -90,11 +92,6 @@ void catchSignal(int sig, void (*handler)(int), int flags) {
     sigaction(sig, &action, nullptr);
 }
 
-// Every signal whose default action ends the process, but for SIGKILL and
-// the crashes: each one leaves the terminal as it found it.
-constexpr int terminationSignals[] = {SIGINT,  SIGTERM,   SIGHUP,  SIGQUIT, SIGUSR1, SIGUSR2,
-                                      SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGPIPE};
-
 }  // namespace
 
 void saveTerminalModes() { haveSavedModes = tcgetattr(STDIN_FILENO, &savedModes) == 0; }
@@ -113,7 +110,7 @@ void catchSignals() {
     event.sigev_signo = SIGRTMIN;
     haveWatchdog = timer_create(CLOCK_MONOTONIC, &event, &watchdog) == 0;
     if (haveWatchdog) catchSignal(SIGRTMIN, onWatchdog, 0);
-    for (int sig : terminationSignals) catchSignal(sig, onTerminationSignal, 0);
+    for (int sig : endingSignals) catchSignal(sig, onTerminationSignal, 0);
     for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
         catchSignal(sig, onFatalSignal, SA_RESETHAND | SA_NODEFER);
 }

@@ -3,14 +3,14 @@
 // does. Signals the parent left ignored stay ignored.
 #pragma once
 
+#include "console/endingsignals.h"
+
 #include <signal.h>
 
 namespace pathcalc::files {
 
-// The signals whose default is to end the program, each of which removes
-// the temporaries before it does.
-inline constexpr int endingSignals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2,
-                                        SIGALRM, SIGPIPE, SIGXCPU, SIGXFSZ, SIGPROF, SIGVTALRM};
+// Each of the signals that end the program (console/endingsignals.h)
+// removes the temporaries before it does.
 
 // Those signals held off while a temporary comes into being or goes, so
 // that none lands between the file's creation (or rename) and its record.

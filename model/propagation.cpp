@@ -112,7 +112,7 @@ ClassicResult evaluate(const ClassicInputs& in, Working& w) {
         const double ratio = 50 / VIN;
         const double lnRatio =
             std::isfinite(ratio) ? std::log(ratio) : std::log(50.0) - std::log(VIN);
-        out.sUnits = 9 - lnRatio * 1.4427;
+        out.sUnits = 9 - lnRatio * nepersPerSUnit;
     }
     out.rxPowerW = ((VIN / 1000000) * (VIN / 1000000)) / RO;
     out.skinDepthM = skinDepthM(F, R, K);

@@ -7,6 +7,11 @@
 
 namespace pathcalc {
 
+// The S-meter below S9: S = 9 - ln(50 uV / V) * nepersPerSUnit, the
+// calculator's rounding of 1 / ln 2, so that an S-unit is a halving of the
+// voltage, 6 dB.
+inline constexpr double nepersPerSUnit = 1.4427;
+
 // X raised to the real power N, as exp(N * ln X).
 double RTP(double X, double N);
 

@@ -31,18 +31,44 @@ constexpr std::string_view descriptions[terrainCount] = {
     "Unpolluted deep fresh water lakes, weeds, fish, birds.   R=1000  K=80",
 };
 
+// The resistivity that stands for R = 0, and the conductivity it stands for.
+constexpr double perfectResistivityOhmM = 0.00001;
+constexpr double perfectConductivitySPerM = 100000;
+
 constexpr TerrainGround grounds[terrainCount] = {
-    {0.00001, 1}, {0.22, 80}, {25, 30},  {40, 25},  {60, 20},   {100, 17},
-    {150, 15},    {200, 14},  {300, 13}, {500, 12}, {700, 11},  {1000, 10},
-    {1500, 8},    {2000, 6},  {4000, 5}, {6000, 4}, {15000, 3}, {1000, 80},
+    {perfectResistivityOhmM, 1},
+    {0.22, 80},
+    {25, 30},
+    {40, 25},
+    {60, 20},
+    {100, 17},
+    {150, 15},
+    {200, 14},
+    {300, 13},
+    {500, 12},
+    {700, 11},
+    {1000, 10},
+    {1500, 8},
+    {2000, 6},
+    {4000, 5},
+    {6000, 4},
+    {15000, 3},
+    {1000, 80},
 };
 
 }  // namespace
 
+double TerrainGround::conductivitySPerM() const {
+    return resistivityOhmM == perfectResistivityOhmM ? perfectConductivitySPerM
+                                                     : 1 / resistivityOhmM;
+}
+
 TerrainGround terrainGround(int n) { return grounds[n - 1]; }
 
+TerrainType terrainType(int n) { return {descriptions[n - 1], grounds[n - 1]}; }
+
 void SOILDESCRIPTIONS() {
-    for (int i = 1; i <= terrainCount; ++i) CS.T[i].assign(descriptions[i - 1]);
+    for (int i = 1; i <= terrainCount; ++i) CS.T[i].assign(terrainType(i).description);
 }
 
 void SOILLOOKUPTABLE() {

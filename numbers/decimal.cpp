@@ -14,11 +14,25 @@ std::string shortestDecimal(double v) {
     return std::string(digits, end);
 }
 
-std::string shortestNumber(double v) {
+std::string_view shortestNumber(double v, std::span<char> room) {
     if (v == 0) v = 0.0;
-    char digits[64];
-    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
-    return std::string(digits, end);
+    char* const begin = room.data();
+    char* const end = begin + room.size();
+    // The scientific form gives the exponent of the shortest digits.
+    char* last = std::to_chars(begin, end, v, std::chars_format::scientific).ptr;
+    const std::string_view scientific(begin, static_cast<std::size_t>(last - begin));
+    const char* e = scientific.data() + scientific.find('e') + 1;
+    if (*e == '+') ++e;  // from_chars takes no '+'
+    int exponent = 0;
+    std::from_chars(e, last, exponent);
+    if (exponent >= -4 && exponent < 15)
+        last = std::to_chars(begin, end, v, std::chars_format::fixed).ptr;
+    return {begin, static_cast<std::size_t>(last - begin)};
+}
+
+std::string shortestNumber(double v) {
+    char room[32];
+    return std::string(shortestNumber(v, room));
 }
 
 std::string significantDecimal(double v, int digits) {

@@ -4,6 +4,7 @@
 // and captions, and the reading of a number typed on the command line.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,10 +14,13 @@ namespace pathcalc {
 // "1000000", "0.0001", "2.5"; zero is "0" whatever its sign.
 std::string shortestDecimal(double v);
 
-// The shortest text that reads back as `v`, with an exponent where that is
-// shorter (std::to_chars' own choice): "1000", "0.5", "1e+200"; zero is "0"
-// whatever its sign, since "-0" reads as a mistake.
+// The shortest digits that read back as `v`, laid out as C's %g lays them
+// out: in plain notation from 0.0001 up to 1e15, else with an exponent:
+// "1000", "0.0005", "100000", "1e-05", "6.666666666666667e-05", "1e+15";
+// zero is "0" whatever its sign, since "-0" reads as a mistake.
 std::string shortestNumber(double v);
+// The same written into `room`, which takes any double with 32 characters.
+std::string_view shortestNumber(double v, std::span<char> room);
 
 // `v` to at most `digits` significant digits, with an exponent where it is
 // shorter (C's %g without trailing zeros): "5000", "0.006", "1e+06".

@@ -36,7 +36,6 @@ namespace pathcalc::p368 {
 namespace {
 
 constexpr double eta0 = 4e-7 * std::numbers::pi * speedOfLight;  // ohm, free-space impedance
-constexpr double monopoleGainDb = 4.77;  // dBi, short monopole over perfect ground, rounded
 
 bool within(double v, Range r) { return v >= r.low && v <= r.high; }
 

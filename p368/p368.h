@@ -56,6 +56,9 @@ inline constexpr Range heightRangeM{0, 50};
 inline constexpr Range nsRange{250, 400};
 inline constexpr Range scaleHeightRangeKm{3, 20};
 inline constexpr double lowestEpsilon = 1;
+// The gain of each antenna, a short monopole over perfect ground: 3 times
+// an isotropic antenna's in free space, rounded as the Recommendation rounds it.
+inline constexpr double monopoleGainDb = 4.77;  // dBi
 // The ground must differ from air: |epsilon_c - 1| (k a / 2)^(2/3), with
 // epsilon_c = epsilon - i sigma / (omega epsilon0), k the wavenumber and a
 // the effective earth radius, at least this. Below it the surface impedance

@@ -3,7 +3,12 @@
 #include "path/inputs.h"
 
 #include "model/terrain.h"
+#include "numbers/quoted.h"
 #include "p368/prepared.h"
+#include "planning/grounds.h"
+
+#include <set>
+#include <utility>
 
 namespace pathcalc::path {
 
@@ -34,13 +39,39 @@ GroundConstants groundOf(const PathInputs& in) {
 GroundConstants groundOf(const planning::Ground& g) {
     if (g.terrain == 0) return {1 / g.sigma, g.epsilon, g.sigma};
     const TerrainGround t = terrainGround(g.terrain);
-    return {t.resistivityOhmM, t.permittivity, 1 / t.resistivityOhmM};
+    return {t.resistivityOhmM, t.permittivity, t.conductivitySPerM()};
 }
 
-std::string_view p368Refusal(const PathInputs& in) {
+namespace {
+
+// Preparing the path finds no modes yet: only its inputs are checked.
+std::string_view refusalOver(const PathInputs& in, const GroundConstants& g) {
+    return p368::PreparedPath(p368PathOf(in, g, 1)).error();
+}
+
+}  // namespace
+
+std::string p368Refusal(const PathInputs& in) {
     if (!p368FrequencyMHz.contains(in.frequencyMHz)) return {};  // its cells stay empty
-    // Preparing the path finds no modes yet: only its inputs are checked.
-    return p368::PreparedPath(p368PathOf(in, groundOf(in), 1)).error();
+    if (in.sections.empty()) return std::string(refusalOver(in, groundOf(in)));
+    std::set<std::pair<double, double>> checked;
+    for (std::size_t i = 0; i < in.sections.size(); ++i) {
+        const planning::Ground& ground = in.sections[i].ground;
+        const GroundConstants g = groundOf(ground);
+        if (!checked.insert({g.conductivitySPerM, g.permittivity}).second) continue;
+        const std::string_view refusal = refusalOver(in, g);
+        if (refusal.empty()) continue;
+        // Sea water the method takes at every frequency: what it refuses
+        // over the sea too is not the ground's.
+        const planning::NamedGround& sea = *planning::findGround("sea");
+        const std::string_view overSea = refusalOver(
+            in,
+            groundOf(planning::Ground{.sigma = sea.sigma, .epsilon = sea.epsilon, .label = {}}));
+        if (!overSea.empty()) return std::string(overSea);
+        return "the path's section " + std::to_string(i + 1) + ", " + inQuotes(ground.label) +
+               ", " + std::string(refusal);
+    }
+    return {};
 }
 
 }  // namespace pathcalc::path

@@ -10,6 +10,7 @@
 #include "planning/power.h"
 #include "planning/sections.h"
 
+#include <string>
 #include <vector>
 
 namespace pathcalc::path {
@@ -44,11 +45,12 @@ struct PathInputs {
     double txHeightM = 0;       // P.368 only
     double rxHeightM = 0;       // P.368 only
     p368::Polarization polarization = p368::Polarization::vertical;
-    double ns = 315;  // N-units, P.368 only
+    double ns = p368::Path{}.ns;  // N-units, P.368 only
     // P.368 only: the troposphere of ITU-R P.453 that the Recommendation's
     // curves assume, unless the effective radius is asked for.
     p368::Atmosphere atmosphere = p368::Atmosphere::exponential;
-    double scaleHeightKm = 7.35;  // km, P.368 only, of the exponential atmosphere
+    double scaleHeightKm =
+        p368::Path{}.scaleHeightKm;  // km, P.368 only, of the exponential atmosphere
     Models models = Models::both;
 };
 
@@ -66,7 +68,9 @@ GroundConstants groundOf(const planning::Ground& g);
 p368::Path p368PathOf(const PathInputs& in, const GroundConstants& g, double km);
 
 // The method's own word on the inputs other than the distance: empty when
-// it takes them, else the input it refuses with its range.
-std::string_view p368Refusal(const PathInputs& in);
+// it takes them, else the input it refuses with its range. Every ground of
+// a path is checked; one the method refuses is named by its section, as
+// "the path's section 2, '1e-300/1', a ground so like air: ...".
+std::string p368Refusal(const PathInputs& in);
 
 }  // namespace pathcalc::path

@@ -4,6 +4,8 @@
 #include "planning/millington.h"
 
 #include <cmath>
+#include <map>
+#include <utility>
 
 namespace pathcalc::path {
 
@@ -29,8 +31,16 @@ std::vector<PathSection> pathSections(const PathInputs& in) {
 
 PathModel::PathModel(const PathInputs& in) : in_(in), sections_(pathSections(in)) {
     if (in_.models != Models::classic) {
-        prepared_.reserve(sections_.size());
-        for (const PathSection& s : sections_) prepared_.emplace_back(p368PathOf(in_, s.ground, 1));
+        // A ground is what P.368 takes of it, its conductivity and
+        // permittivity; the other inputs are the path's own.
+        std::map<std::pair<double, double>, std::size_t> grounds;
+        for (const PathSection& s : sections_) {
+            const auto [at, isNew] = grounds.try_emplace(
+                {s.ground.conductivitySPerM, s.ground.permittivity}, prepared_.size());
+            if (isNew) prepared_.emplace_back(p368PathOf(in_, s.ground, 1));
+            groundOfSection_.push_back(at->second);
+        }
+        atShortest_.resize(prepared_.size());
     }
     for (const PathSection& s : sections_) lengthsKm_.push_back(s.lengthKm);
     double end = 0;
@@ -49,20 +59,26 @@ PathModel::PathModel(const PathInputs& in) : in_(in), sections_(pathSections(in)
 std::vector<double> PathModel::boundariesKm() const { return boundariesKm_; }
 
 std::optional<p368::Result> PathModel::homogeneous(std::size_t section, double km) const {
-    const p368::Prediction p = prepared_[section].predictAt(km);
+    const p368::Prediction p = prepared_[groundOfSection_[section]].predictAt(km);
     if (!p.error.empty() || !p.result.converged) return std::nullopt;
     return p.result;
 }
 
 double PathModel::homogeneousField(std::size_t section, double km) const {
-    // A boundary's own sections at the boundary: known already.
-    for (std::size_t k = 0; k < atBoundaries_.size(); ++k) {
-        if (km != boundariesKm_[k] || !atBoundaries_[k].known) continue;
-        if (section == k) return atBoundaries_[k].before;
-        if (section == k + 1) return atBoundaries_[k].after;
-    }
-    const std::optional<p368::Result> r = homogeneous(section, km);
-    return r ? r->fieldDbuVm : NAN;
+    // A section's own boundaries, the one before it first: known already.
+    const auto knownAt = [&](std::size_t k) {
+        return k < atBoundaries_.size() && atBoundaries_[k].known && km == boundariesKm_[k];
+    };
+    if (section > 0 && knownAt(section - 1)) return atBoundaries_[section - 1].after;
+    if (knownAt(section)) return atBoundaries_[section].before;
+    const auto field = [&] {
+        const std::optional<p368::Result> r = homogeneous(section, km);
+        return r ? r->fieldDbuVm : NAN;
+    };
+    if (km != p368DistanceKm.low) return field();
+    std::optional<double>& shortest = atShortest_[groundOfSection_[section]];
+    if (!shortest) shortest = field();
+    return *shortest;
 }
 
 double PathModel::p368FieldDbuVm(double km) const { return millington(km, {}); }

@@ -1,6 +1,7 @@
 // A table's path as both models see it, set up once for all its distances:
 // the sections of ground from the transmitter outwards with their constants,
-// adjacent sections of one ground joined, each prepared for P.368 once. Over one ground each model
+// adjacent sections of one ground joined, each ground prepared for P.368 once
+// however many sections lie over it. Over one ground each model
 // gives its own field; over several, P.368's fields over each ground are combined by Millington's
 // method, and the classic model, which knows one ground only, gives nothing.
 #pragma once
@@ -30,6 +31,9 @@ public:
 
     // More than one ground along the path.
     bool mixed() const { return sections_.size() > 1; }
+    // The grounds prepared for P.368, each once: sections over the same
+    // ground share its solution.
+    std::size_t preparedGrounds() const { return prepared_.size(); }
     const std::vector<PathSection>& sections() const { return sections_; }
     // The distances of the boundaries between sections, from the transmitter.
     std::vector<double> boundariesKm() const;
@@ -55,10 +59,15 @@ private:
 
     PathInputs in_;
     std::vector<PathSection> sections_;
-    // Each section's ground as a P.368 path prepared once for all distances.
-    // They keep the modes of the residue series as the distances ask for
-    // them, so a PathModel, const or not, is for one thread at a time.
+    // Each ground of the path as a P.368 path prepared once for all
+    // distances, and the one each section lies over. The prepared paths keep
+    // the modes of the residue series as the distances ask for them, so a
+    // PathModel, const or not, is for one thread at a time.
     mutable std::vector<p368::PreparedPath> prepared_;
+    std::vector<std::size_t> groundOfSection_;
+    // Each ground's field at P.368's shortest distance, once asked: the sum
+    // takes it for every boundary nearer the transmitter than that.
+    mutable std::vector<std::optional<double>> atShortest_;
     std::vector<double> lengthsKm_, boundariesKm_;
     // The fields of the sections on either side of each boundary, at the
     // boundary: the sum from the transmitter takes them at every distance

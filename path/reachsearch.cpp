@@ -1,6 +1,8 @@
 // Each model's field over its whole range of distance, searched for levels.
 #include "path/reachsearch.h"
 
+#include "p368/parameters.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -17,7 +19,7 @@ namespace {
 // so that no lobe lies between two samples; elsewhere the grid of the
 // profile is fine enough.
 std::vector<double> lobeSamples(const PathInputs& in) {
-    const double lambdaM = 299.792458 / in.frequencyMHz;
+    const double lambdaM = p368::speedOfLight / 1e6 / in.frequencyMHz;
     const double lobesPerDecade = std::numbers::ln10 * (in.txHeightM + in.rxHeightM) / lambdaM;
     const double perDecade = 8 * lobesPerDecade;
     const double endKm = 8 * in.txHeightM * in.rxHeightM / lambdaM / 1000;
@@ -33,8 +35,16 @@ std::vector<double> lobeSamples(const PathInputs& in) {
 
 }  // namespace
 
+std::vector<double> boundarySamplesKm(std::span<const double> boundariesKm) {
+    const double ratio = std::pow(10.0, 1.0 / boundarySamplesPerDecade);
+    std::vector<double> km;
+    for (const double b : boundariesKm)
+        if (km.empty() || b >= km.back() * ratio) km.push_back(b);
+    return km;
+}
+
 ReachSearch::ReachSearch(const PathInputs& in) : in_(in), path_(in) {
-    const std::vector<double> boundaries = path_.boundariesKm();
+    const std::vector<double> boundaries = boundarySamplesKm(path_.boundariesKm());
     // The classic model gives nothing over more than one ground.
     if (!path_.mixed() && classicCovers(in_, pathRangeKm.low))
         classic_.emplace([this](double km) { return path_.classicFieldDbuVm(km); }, pathRangeKm.low,

@@ -7,8 +7,21 @@
 #include "planning/reach.h"
 
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace pathcalc::path {
+
+// The boundaries of a path where its field is sampled besides the grid:
+// every one, in order, but none nearer to the last one taken than
+// 1/boundarySamplesPerDecade of a decade. The field's slope changes at each
+// boundary, and sampling there catches a dip and recovery the grid would
+// step over. A run of sections each shorter than that is sampled at that
+// fineness, four times the grid's: each of its boundaries would cost a sum
+// over every section, and the sampling would grow with the square of the
+// sections.
+inline constexpr int boundarySamplesPerDecade = 4 * planning::samplesPerDecade;
+std::vector<double> boundarySamplesKm(std::span<const double> boundariesKm);
 
 struct ReachRow {
     planning::Level level;

@@ -3,6 +3,7 @@
 #include "path/row.h"
 
 #include "model/propagation.h"
+#include "p368/parameters.h"
 
 #include <cmath>
 
@@ -47,6 +48,6 @@ bool p368Covers(const PathInputs& in, double km) {
            p368FrequencyMHz.contains(in.frequencyMHz);
 }
 
-double nearFieldKm(double frequencyMHz) { return 299792.458 / (frequencyMHz * 1e6); }
+double nearFieldKm(double frequencyMHz) { return p368::speedOfLight / 1000 / (frequencyMHz * 1e6); }
 
 }  // namespace pathcalc::path

@@ -1,6 +1,7 @@
 // Field units, levels and S-meter readings.
 #include "planning/levels.h"
 
+#include "model/propagation.h"
 #include "model/state.h"
 #include "numbers/decimal.h"
 #include "numbers/quoted.h"
@@ -13,9 +14,8 @@ namespace pathcalc::planning {
 
 namespace {
 
-// The calculator's S-meter: S = 9 - ln(50 / V) * 1.4427 below S9.
+// The calculator's S-meter: S = 9 - ln(50 / V) * nepersPerSUnit below S9.
 constexpr double sNineDbuV = 33.979400086720375;  // 20 log10(50 uV)
-constexpr double nepersPerSUnit = 1.4427;
 // An S-meter's scale: S0 at its left end, S9+60 dB at its right.
 constexpr double sMeterTopDb = 60;
 

@@ -1,6 +1,9 @@
-// The text of numbers and words in cells, shared by the formats. Numbers are
+// The text of numbers, words and lists in cells, and the quoting of CSV
+// fields, shared by the formats. Numbers are
 // written with std::to_chars, which knows no locale.
 #include "report/formats.h"
+
+#include "numbers/decimal.h"
 
 #include <charconv>
 #include <cmath>
@@ -10,6 +13,7 @@ namespace pathcalc::report {
 std::string_view numberText(double value, Notation notation, int digits, std::span<char> room) {
     char* const begin = room.data();
     char* const end = begin + room.size();
+    if (notation == Notation::shortest) return shortestNumber(value, room);
     if (notation == Notation::significant) {
         const auto r = std::to_chars(begin, end, value, std::chars_format::general, digits);
         return {begin, static_cast<std::size_t>(r.ptr - begin)};
@@ -26,26 +30,31 @@ std::string_view numberText(double value, Notation notation, int digits, std::sp
     return text;
 }
 
-std::string_view wordOf(const Column& column, double value) {
-    if (!(value >= 0) || value >= static_cast<double>(column.words.size())) return {};
-    return column.words[static_cast<std::size_t>(value)];
+std::string_view wordOf(std::span<const std::string_view> words, double value) {
+    if (!(value >= 0) || value >= static_cast<double>(words.size())) return {};
+    return words[static_cast<std::size_t>(value)];
 }
 
-std::optional<std::string_view> cellText(const Column& column, const path::Row& row, int digits,
-                                         std::string_view yes, std::string_view no,
-                                         std::span<char> room) {
-    const std::optional<double> v = column.value(row);
-    if (!v || !std::isfinite(*v)) return std::nullopt;
-    switch (column.notation) {
-        case Notation::flag:
-            return *v != 0 ? yes : no;
-        case Notation::word:
-            return wordOf(column, *v);
-        case Notation::fixed:
-        case Notation::significant:
-            break;
+void appendNumbers(std::string& out, std::span<const double> numbers, int digits,
+                   std::string_view separator) {
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (i > 0) out += separator;
+        char room[64];
+        out += numberText(numbers[i], Notation::significant, digits, room);
     }
-    return numberText(*v, column.notation, digits, room);
+}
+
+void appendCsvField(std::string& out, std::string_view text, bool always) {
+    if (!always && text.find_first_of(",\"\r\n") == std::string_view::npos) {
+        out += text;
+        return;
+    }
+    out += '"';
+    for (const char c : text) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
 }
 
 }  // namespace pathcalc::report

@@ -202,17 +202,12 @@ constexpr Column columns[] = {
 
 std::span<const Column> allColumns() { return columns; }
 
-bool columnAsked(const Column& column, path::Models models, planning::FieldUnit unit) {
-    if (column.fieldUnit && *column.fieldUnit != unit) return false;
-    switch (column.model) {
-        case ColumnModel::classic:
-            return models != path::Models::p368;
-        case ColumnModel::p368:
-            return models != path::Models::classic;
-        case ColumnModel::every:
-            break;
-    }
-    return true;
+namespace {
+bool nearFieldRow(const path::Row& r) { return r.nearField; }
+}  // namespace
+
+ColumnList<path::Row> tableColumns() {
+    return {.columns = columns, .groups = true, .marked = nearFieldRow, .legend = nearFieldLegend};
 }
 
 std::string_view groupTitle(ColumnModel model) {

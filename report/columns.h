@@ -1,6 +1,7 @@
 // The columns of the table, in their order: what each holds, its unit, how
-// it reads in each format and which model gives it. Every writer lays out
-// the same list, so a new quantity is one more column here.
+// it reads in each format and which model gives it. Every format lays out
+// the same list, so a new quantity is one more column here; reach's rows and
+// the terrain list have column lists of the same kind.
 #pragma once
 
 #include "path/row.h"
@@ -19,30 +20,61 @@ enum class ColumnModel { every, classic, p368 };
 enum class Notation {
     fixed,        // decimals after the point
     significant,  // `decimals` significant digits
+    shortest,     // the shortest text that reads back as the number; in the
+                  // text format `textDecimals` significant digits
     flag,         // 0 or 1: no or yes
     word,         // the value indexes `words`
+    text,         // text of the row's own, as `text` gives it
+    list,         // numbers, as `list` gives them, each to `decimals` significant digits
 };
 
-struct Column {
-    std::string_view name;   // its name in the data formats: "classic_field_dBuVm"
-    std::string_view title;  // the quantity over it in the text table: "field"
-    std::string_view unit;   // under that, in ASCII: "dB(uV/m)"; empty when it has none
+// Where a cell stands in its width in the text format.
+enum class Align { right, left };
+
+// One column of rows of type RowT: the table's rows, reach's, the terrain
+// list's.
+template <class RowT>
+struct ColumnOf {
+    std::string_view name{};   // its name in the data formats: "classic_field_dBuVm"
+    std::string_view title{};  // the quantity over it in the text table: "field"
+    std::string_view unit{};   // under that, in ASCII: "dB(uV/m)"; empty when it has none
     ColumnModel model = ColumnModel::every;
     Notation notation = Notation::fixed;
     int decimals = 2;      // in the data formats (CSV)
     int textDecimals = 1;  // in the text table
-    int width = 10;        // characters in the text table, right-aligned
+    int width = 10;        // characters in the text table; 0: as long as it is
+    int gap = 0;           // blanks before it in the text table
+    Align align = Align::right;
     // The value, or none where the model does not cover the row.
-    std::optional<double> (*value)(const path::Row&) = nullptr;
+    std::optional<double> (*value)(const RowT&) = nullptr;
     std::span<const std::string_view> words = {};
     // For the text table, where people read it otherwise than as the number
     // (the S-meter as the results panel shows it); writes into `room` and
     // returns the text, or none for an empty cell.
-    std::optional<std::string_view> (*shown)(const path::Row&, std::span<char> room) = nullptr;
+    std::optional<std::string_view> (*shown)(const RowT&, std::span<char> room) = nullptr;
     // A field strength in this unit: the table shows its fields in the one
     // unit asked for.
     std::optional<planning::FieldUnit> fieldUnit = std::nullopt;
+    // A text column's text, or none.
+    std::optional<std::string_view> (*text)(const RowT&) = nullptr;
+    // A list column's numbers, or none.
+    std::optional<std::span<const double>> (*list)(const RowT&) = nullptr;
+    // A text column the CSV always quotes, as free text that often holds commas.
+    bool quoted = false;
 };
+
+// A kind of rows as the formats lay them out: its columns, and in the text
+// format whether the models stand over their groups of columns and which
+// rows a legend under the rows speaks of.
+template <class RowT>
+struct ColumnList {
+    std::span<const ColumnOf<RowT>> columns;
+    bool groups = false;
+    bool (*marked)(const RowT&) = nullptr;
+    std::string_view legend{};
+};
+
+using Column = ColumnOf<path::Row>;
 
 // The text table's mark of a row in the near field, and the line under the
 // table that says what it means.
@@ -54,10 +86,25 @@ inline constexpr std::string_view nearFieldLegend =
 // whether the row lies in the near field.
 std::span<const Column> allColumns();
 
+// The table's rows as the formats lay them out.
+ColumnList<path::Row> tableColumns();
+
 // Whether the column belongs in a table of these models with its field
 // strengths in `unit`.
-bool columnAsked(const Column& column, path::Models models,
-                 planning::FieldUnit unit = planning::FieldUnit::dBuVm);
+template <class RowT>
+bool columnAsked(const ColumnOf<RowT>& column, path::Models models,
+                 planning::FieldUnit unit = planning::FieldUnit::dBuVm) {
+    if (column.fieldUnit && *column.fieldUnit != unit) return false;
+    switch (column.model) {
+        case ColumnModel::classic:
+            return models != path::Models::p368;
+        case ColumnModel::p368:
+            return models != path::Models::classic;
+        case ColumnModel::every:
+            break;
+    }
+    return true;
+}
 
 // The name over a model's group of columns in the text table.
 std::string_view groupTitle(ColumnModel model);

@@ -1,6 +1,8 @@
 // JSON strings and numbers.
 #include "report/json.h"
 
+#include "numbers/decimal.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -45,12 +47,15 @@ void appendJsonNumber(std::string& out, double value, int digits) {
         out += "null";
         return;
     }
+    // Beyond 1e15 fixed notation would run to hundreds of digits.
+    if (digits < 0 || std::fabs(value) >= 1e15) {
+        char room[32];
+        out += shortestNumber(value, room);
+        return;
+    }
     if (value == 0) value = 0.0;  // no "-0"
-    char room[400];
-    const auto r =
-        digits < 0 || std::fabs(value) >= 1e15
-            ? std::to_chars(room, room + sizeof room, value)
-            : std::to_chars(room, room + sizeof room, value, std::chars_format::fixed, digits);
+    char room[64];
+    const auto r = std::to_chars(room, room + sizeof room, value, std::chars_format::fixed, digits);
     std::string_view text(room, static_cast<std::size_t>(r.ptr - room));
     if (text.find_first_not_of("-0.") == std::string_view::npos && text.front() == '-')
         text.remove_prefix(1);  // a small negative value rounded to zero

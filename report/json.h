@@ -11,8 +11,8 @@ namespace pathcalc::report {
 
 void appendJsonString(std::string& out, std::string_view text);
 
-// `value` with `digits` after the point, or the shortest text that reads
-// back as it when `digits` is negative; null when not finite.
+// `value` with `digits` after the point, or as shortestNumber writes it
+// when `digits` is negative; null when not finite.
 void appendJsonNumber(std::string& out, double value, int digits = -1);
 
 // `"key":`, the key escaped.

@@ -1,174 +1,108 @@
-// The reach rows in CSV (RFC 4180, CRLF line ends), aligned text or JSON
-// Lines, their numbers written as the table writes its own. The rows are
-// few, so they gather in one buffer handed over at the end.
+// Reach's column list: the level, its field strength, each model's distance
+// and the P.368 field's crossings, its numbers written as the table writes
+// its own.
 #include "report/reachwriter.h"
-
-#include "report/formats.h"
-#include "report/json.h"
-
-#include <cmath>
 
 namespace pathcalc::report {
 
 namespace {
 
-constexpr int levelWidth = 10, fieldWidth = 12, distanceWidth = 12;
+using path::ReachRow;
 
-bool classicAsked(path::Models m) { return m != path::Models::p368; }
-bool p368Asked(path::Models m) { return m != path::Models::classic; }
+std::optional<std::string_view> level(const ReachRow& r) { return r.level.text; }
 
-// Six significant digits: a distance to 0.001 %, well inside the
-// search's accuracy.
+template <planning::FieldUnit unit>
+std::optional<double> levelField(const ReachRow& r) {
+    return planning::fromDbuVm(r.levelDbuVm, unit);
+}
+
+std::optional<double> distanceOf(bool has, const planning::Reach& reach) {
+    if (!has || reach.miss != planning::Miss::none) return std::nullopt;
+    return reach.distanceKm;
+}
+
+std::optional<double> classicDistance(const ReachRow& r) {
+    return distanceOf(r.hasClassic, r.classic);
+}
+
+std::optional<double> p368Distance(const ReachRow& r) { return distanceOf(r.hasP368, r.p368); }
+
+std::optional<std::span<const double>> p368Crossings(const ReachRow& r) {
+    if (!r.hasP368) return std::nullopt;
+    return std::span<const double>(r.p368.crossingsKm);
+}
+
+// Six significant digits: a distance to 0.001 %, well inside the search's
+// accuracy. The level in decibels to 0.01 dB (0.1 dB for reading), in
+// volts per metre to six (four) significant digits.
 constexpr int distanceDigits = 6;
 
-std::string distanceText(double km) {
-    char room[64];
-    return std::string(numberText(km, Notation::significant, distanceDigits, room));
+using ReachColumn = ColumnOf<ReachRow>;
+
+constexpr ReachColumn distanceColumn(std::string_view name, std::string_view title,
+                                     ColumnModel model,
+                                     std::optional<double> (*value)(const ReachRow&)) {
+    return {.name = name,
+            .title = title,
+            .unit = "km",
+            .model = model,
+            .notation = Notation::significant,
+            .decimals = distanceDigits,
+            .textDecimals = distanceDigits,
+            .width = 12,
+            .gap = 2,
+            .value = value};
 }
 
-// The level in the unit asked for: decibels to 0.01 dB (0.1 dB for
-// reading), volts per metre to six (four) significant digits.
-std::string levelText(double dbuVm, planning::FieldUnit unit, bool forReading) {
-    char room[64];
-    const double v = planning::fromDbuVm(dbuVm, unit);
-    if (unit == planning::FieldUnit::dBuVm)
-        return std::string(numberText(v, Notation::fixed, forReading ? 1 : 2, room));
-    return std::string(numberText(v, Notation::significant, forReading ? 4 : 6, room));
+constexpr ReachColumn levelColumn(std::string_view name, std::string_view unitTitle,
+                                  planning::FieldUnit unit, Notation notation, int decimals,
+                                  int textDecimals,
+                                  std::optional<double> (*value)(const ReachRow&)) {
+    return {.name = name,
+            .title = "field",
+            .unit = unitTitle,
+            .notation = notation,
+            .decimals = decimals,
+            .textDecimals = textDecimals,
+            .width = 12,
+            .gap = 2,
+            .value = value,
+            .fieldUnit = unit};
 }
 
-std::string distanceCell(const planning::Reach& r) {
-    return r.miss == planning::Miss::none ? distanceText(r.distanceKm) : std::string();
-}
-
-std::string crossingsCell(const planning::Reach& r) {
-    std::string s;
-    for (const double km : r.crossingsKm) s += (s.empty() ? "" : ";") + distanceText(km);
-    return s;
-}
-
-// A CSV field in quotes when it holds what would end it.
-std::string csvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-    std::string s = "\"";
-    for (const char c : text) s += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return s + "\"";
-}
-
-std::string levelColumn(planning::FieldUnit unit) {
-    return "level_" + std::string(planning::unitSuffix(unit));
-}
+constexpr ReachColumn columns[] = {
+    {.name = "level",
+     .title = "level",
+     .unit = "",
+     .notation = Notation::text,
+     .width = 10,
+     .text = level},
+    levelColumn("level_dBuVm", "dB(uV/m)", planning::FieldUnit::dBuVm, Notation::fixed, 2, 1,
+                levelField<planning::FieldUnit::dBuVm>),
+    levelColumn("level_uVm", "uV/m", planning::FieldUnit::uVm, Notation::significant, 6, 4,
+                levelField<planning::FieldUnit::uVm>),
+    levelColumn("level_mVm", "mV/m", planning::FieldUnit::mVm, Notation::significant, 6, 4,
+                levelField<planning::FieldUnit::mVm>),
+    distanceColumn("classic_distance_km", "classic", ColumnModel::classic, classicDistance),
+    distanceColumn("p368_distance_km", "P.368", ColumnModel::p368, p368Distance),
+    // Every crossing, in order, as long as they run.
+    {.name = "p368_crossings_km",
+     .title = "P.368 crossings",
+     .unit = "km",
+     .model = ColumnModel::p368,
+     .notation = Notation::list,
+     .decimals = distanceDigits,
+     .textDecimals = distanceDigits,
+     .width = 0,
+     .gap = 2,
+     .list = p368Crossings},
+};
 
 }  // namespace
 
+ColumnList<path::ReachRow> reachColumns() { return {.columns = columns}; }
+
 ReachWriter::ReachWriter(Format format, path::Models models, planning::FieldUnit unit, Output& out)
-    : format_(format), models_(models), unit_(unit), out_(out) {}
-
-void ReachWriter::cell(std::string_view text, int width) {
-    if (format_ == Format::csv) {
-        if (!firstCell_) buffer_ += ',';
-        buffer_ += csvField(text);
-    } else {
-        if (!firstCell_) buffer_ += "  ";
-        // Right-aligned numbers; the last column, a list, as it comes.
-        const int pad = width - static_cast<int>(text.size());
-        if (pad > 0) buffer_.append(static_cast<std::size_t>(pad), ' ');
-        buffer_ += text;
-    }
-    firstCell_ = false;
-}
-
-void ReachWriter::endLine() {
-    if (format_ == Format::text)
-        while (!buffer_.empty() && buffer_.back() == ' ') buffer_.pop_back();
-    buffer_ += format_ == Format::csv ? "\r\n" : "\n";
-    firstCell_ = true;
-}
-
-bool ReachWriter::header() {
-    if (format_ == Format::json) return true;  // every row names its keys
-    if (format_ == Format::csv) {
-        cell("level", 0);
-        cell(levelColumn(unit_), 0);
-        if (classicAsked(models_)) cell("classic_distance_km", 0);
-        if (p368Asked(models_)) {
-            cell("p368_distance_km", 0);
-            cell("p368_crossings_km", 0);
-        }
-        endLine();
-        return true;
-    }
-    const std::string unit = unit_ == planning::FieldUnit::dBuVm
-                                 ? std::string("dB(uV/m)")
-                                 : std::string(planning::unitName(unit_));
-    const auto line = [&](const char* level, const std::string& field, const char* classic,
-                          const char* p368, const char* crossings) {
-        cell(level, levelWidth);
-        cell(field, fieldWidth);
-        if (classicAsked(models_)) cell(classic, distanceWidth);
-        if (p368Asked(models_)) {
-            cell(p368, distanceWidth);
-            cell(crossings, 0);
-        }
-        endLine();
-    };
-    line("level", "field", "classic", "P.368", "P.368 crossings");
-    line("", unit, "km", "km", "km");
-    return true;
-}
-
-void ReachWriter::jsonRow(const path::ReachRow& r) {
-    buffer_ += '{';
-    appendJsonKey(buffer_, "level");
-    appendJsonString(buffer_, r.level.text);
-    buffer_ += ',';
-    appendJsonKey(buffer_, levelColumn(unit_));
-    buffer_ += levelText(r.levelDbuVm, unit_, false);
-    const auto distance = [&](std::string_view key, bool has, const planning::Reach& reach) {
-        buffer_ += ',';
-        appendJsonKey(buffer_, key);
-        const std::string text = has ? distanceCell(reach) : std::string();
-        buffer_ += text.empty() ? std::string("null") : text;
-    };
-    if (classicAsked(models_)) distance("classic_distance_km", r.hasClassic, r.classic);
-    if (p368Asked(models_)) {
-        distance("p368_distance_km", r.hasP368, r.p368);
-        buffer_ += ',';
-        appendJsonKey(buffer_, "p368_crossings_km");
-        if (!r.hasP368) {
-            buffer_ += "null";
-        } else {
-            buffer_ += '[';
-            for (std::size_t i = 0; i < r.p368.crossingsKm.size(); ++i) {
-                if (i > 0) buffer_ += ',';
-                buffer_ += distanceText(r.p368.crossingsKm[i]);
-            }
-            buffer_ += ']';
-        }
-    }
-    buffer_ += "}\n";
-}
-
-bool ReachWriter::row(const path::ReachRow& r) {
-    if (failed_) return false;
-    if (format_ == Format::json) {
-        jsonRow(r);
-        return true;
-    }
-    const bool text = format_ == Format::text;
-    const std::string none = text ? "-" : "";
-    const auto orNone = [&](const std::string& s) { return s.empty() ? none : s; };
-    cell(r.level.text, levelWidth);
-    cell(levelText(r.levelDbuVm, unit_, text), fieldWidth);
-    if (classicAsked(models_))
-        cell(orNone(r.hasClassic ? distanceCell(r.classic) : ""), distanceWidth);
-    if (p368Asked(models_)) {
-        cell(orNone(r.hasP368 ? distanceCell(r.p368) : ""), distanceWidth);
-        cell(orNone(r.hasP368 ? crossingsCell(r.p368) : ""), 0);
-    }
-    endLine();
-    return true;
-}
-
-bool ReachWriter::finish() { return handOver(out_, buffer_, failed_); }
+    : RowWriter<path::ReachRow>(format, reachColumns(), models, unit, out) {}
 
 }  // namespace pathcalc::report

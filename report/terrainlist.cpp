@@ -8,23 +8,15 @@
 
 #include "model/state.h"
 #include "model/terrain.h"
-#include "path/row.h"
 #include "planning/grounds.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstdio>
+#include <array>
 #include <string_view>
 
 namespace pathcalc::report {
 
 namespace {
-
-std::string shortest(double v) {
-    char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
-    return {digits, end};
-}
 
 std::string_view withoutConstants(std::string_view description) {
     description = description.substr(0, description.rfind("R="));
@@ -32,62 +24,70 @@ std::string_view withoutConstants(std::string_view description) {
     return description;
 }
 
-std::string quotedCsv(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"') out += '"';
-        out += c;
+std::optional<std::string_view> key(const ListedGround& g) { return g.key; }
+std::optional<std::string_view> description(const ListedGround& g) { return g.description; }
+std::optional<double> sigma(const ListedGround& g) { return g.sigma; }
+std::optional<double> epsilon(const ListedGround& g) { return g.epsilon; }
+
+// The text format's line: the key in two characters, the description in
+// 58, sigma in 11 and epsilon in 8.
+constexpr int keyWidth = 2, lineWidth = 60;
+
+constexpr ColumnOf<ListedGround> columns[] = {
+    {.name = "terrain", .title = "N", .notation = Notation::text, .width = keyWidth, .text = key},
+    {.name = "description",
+     .title = "Description",
+     .notation = Notation::text,
+     .width = lineWidth - keyWidth,
+     .gap = 2,
+     .align = Align::left,
+     .text = description,
+     .quoted = true},
+    {.name = "sigma_S_per_m",
+     .title = "sigma S/m",
+     .notation = Notation::shortest,
+     .textDecimals = 6,
+     .width = 11,
+     .gap = 1,
+     .value = sigma},
+    {.name = "epsilon",
+     .title = "epsilon",
+     .notation = Notation::shortest,
+     .textDecimals = 6,
+     .width = 8,
+     .gap = 1,
+     .value = epsilon},
+};
+
+// Writes into a string, which takes all.
+class Text final : public Output {
+public:
+    bool write(std::string_view bytes) override {
+        text += bytes;
+        return true;
     }
-    return out + '"';
-}
+    std::string text;
+};
 
-std::string quotedJson(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out + '"';
-}
-
-// A terrain number stays a JSON number; a key with other characters is a string.
-std::string jsonKey(const std::string& key) {
-    const bool digits = !key.empty() && key.find_first_not_of("0123456789") == std::string::npos;
-    return digits ? key : quotedJson(key);
-}
-
-// The key right-aligned in `keyWidth` for the terrain numbers, left-aligned
-// for the names of the named grounds.
-std::string textLine(std::string_view key, std::string_view description, std::string_view sigma,
-                     std::string_view epsilon, int keyWidth = 2, bool leftKey = false) {
-    char line[256];
-    const int descriptionWidth = 58 + 2 - keyWidth;
-    std::snprintf(line, sizeof line,
-                  leftKey ? "%-*.*s  %-*.*s %11.*s %8.*s\n" : "%*.*s  %-*.*s %11.*s %8.*s\n",
-                  keyWidth, static_cast<int>(key.size()), key.data(), descriptionWidth,
-                  static_cast<int>(description.size()), description.data(),
-                  static_cast<int>(sigma.size()), sigma.data(), static_cast<int>(epsilon.size()),
-                  epsilon.data());
-    return line;
-}
-
-std::string sixDigits(double v) {
-    char digits[32];
-    std::snprintf(digits, sizeof digits, "%.6g", v);
-    return digits;
+void write(const ColumnList<ListedGround>& list, std::span<const ListedGround> grounds,
+           Format format, Output& out) {
+    RowWriter<ListedGround> writer(format, list, path::Models::both, planning::FieldUnit::dBuVm,
+                                   out);
+    writer.header();
+    for (const ListedGround& g : grounds) writer.row(g);
+    writer.end();
 }
 
 }  // namespace
 
+ColumnList<ListedGround> terrainColumns() { return {.columns = columns}; }
+
 std::vector<ListedGround> listedGrounds() {
-    SOILDESCRIPTIONS();
     std::vector<ListedGround> grounds;
     for (int n = 1; n <= terrainCount; ++n) {
-        path::PathInputs in;
-        in.terrain = n;
-        const path::GroundConstants g = path::groundOf(in);
-        grounds.push_back({std::to_string(n), std::string(withoutConstants(CS.T[n].view())),
-                           g.conductivitySPerM, g.permittivity});
+        const TerrainType t = terrainType(n);
+        grounds.push_back({std::to_string(n), std::string(withoutConstants(t.description)),
+                           t.ground.conductivitySPerM(), t.ground.permittivity});
     }
     for (const planning::NamedGround& g : planning::allNamedGrounds())
         grounds.push_back(
@@ -95,43 +95,31 @@ std::vector<ListedGround> listedGrounds() {
     return grounds;
 }
 
-std::string groundList(const std::vector<ListedGround>& grounds, ListFormat format) {
-    std::string out;
-    if (format == ListFormat::csv) out += "terrain,description,sigma_S_per_m,epsilon\r\n";
-    if (format == ListFormat::text) out += textLine("N", "Description", "sigma S/m", "epsilon");
-    // The names' column in the text format: as wide as the longest name.
-    int nameWidth = 0;
-    for (const ListedGround& g : grounds)
-        if (g.named) nameWidth = std::max(nameWidth, static_cast<int>(g.key.size()));
-    bool namedBlock = false;
-    for (const ListedGround& g : grounds) {
-        switch (format) {
-            case ListFormat::text:
-                if (g.named && !namedBlock) {
-                    out += "\nThe grounds of the ITU-R P.368 curves, by the names --path takes:\n";
-                    out += textLine("Name", "Description", "sigma S/m", "epsilon", nameWidth, true);
-                    namedBlock = true;
-                }
-                out += g.named ? textLine(g.key, g.description, sixDigits(g.sigma),
-                                          sixDigits(g.epsilon), nameWidth, true)
-                               : textLine(g.key, g.description, sixDigits(g.sigma),
-                                          sixDigits(g.epsilon));
-                break;
-            case ListFormat::csv:
-                out += g.key + ',' + quotedCsv(g.description) + ',' + shortest(g.sigma) + ',' +
-                       shortest(g.epsilon) + "\r\n";
-                break;
-            case ListFormat::json:
-                out += "{\"terrain\":" + jsonKey(g.key) +
-                       ",\"description\":" + quotedJson(g.description) +
-                       ",\"sigma_S_per_m\":" + shortest(g.sigma) +
-                       ",\"epsilon\":" + shortest(g.epsilon) + "}\n";
-                break;
-        }
+std::string groundList(const std::vector<ListedGround>& grounds, Format format) {
+    Text out;
+    const auto named =
+        std::find_if(grounds.begin(), grounds.end(), [](const ListedGround& g) { return g.named; });
+    if (format != Format::text || named == grounds.begin() || named == grounds.end()) {
+        write(terrainColumns(), grounds, format, out);
+        return out.text;
     }
-    return out;
+    // The named grounds under a header of their own, the key column as
+    // wide as the longest name and left-aligned.
+    write(terrainColumns(), std::span(grounds.begin(), named), format, out);
+    int nameWidth = 0;
+    for (auto g = named; g != grounds.end(); ++g)
+        nameWidth = std::max(nameWidth, static_cast<int>(g->key.size()));
+    std::array<ColumnOf<ListedGround>, std::size(columns)> byName;
+    std::copy(std::begin(columns), std::end(columns), byName.begin());
+    byName[0].title = "Name";
+    byName[0].width = nameWidth;
+    byName[0].align = Align::left;
+    byName[1].width = lineWidth - nameWidth;
+    out.text += "\nThe grounds of the ITU-R P.368 curves, by the names --path takes:\n";
+    write({.columns = byName}, std::span(named, grounds.end()), format, out);
+    return out.text;
 }
 
-std::string terrainList(ListFormat format) { return groundList(listedGrounds(), format); }
+std::string terrainList(Format format) { return groundList(listedGrounds(), format); }
 
 }  // namespace pathcalc::report

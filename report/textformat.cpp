@@ -1,16 +1,24 @@
-// The text format: each cell right-aligned in its column's width, one
-// decimal, "-" where a model does not cover the row, and three header lines:
-// the model over its group of columns, the quantity, and its unit.
+// The text format: each cell aligned in its column's width after its gap,
+// one decimal, "-" where a model does not cover the row, and up to three
+// header lines: the model over its group of columns, the quantity, and its
+// unit.
+#include "path/reachsearch.h"
 #include "report/formats.h"
+#include "report/terrainlist.h"
+
+#include <algorithm>
 
 namespace pathcalc::report {
 
 namespace {
 
-void cell(std::string_view text, int width, std::string& out) {
-    const int pad = width - static_cast<int>(text.size());
-    if (pad > 0) out.append(static_cast<std::size_t>(pad), ' ');
+constexpr std::string_view none = "-";
+
+void cell(std::string_view text, int width, Align align, std::string& out) {
+    const auto pad = static_cast<std::size_t>(std::max(0, width - static_cast<int>(text.size())));
+    if (align == Align::right) out.append(pad, ' ');
     out += text;
+    if (align == Align::left) out.append(pad, ' ');
 }
 
 void endLine(std::string& out) {
@@ -27,53 +35,91 @@ void group(std::string_view name, int width, std::string& out) {
     out.append(static_cast<std::size_t>(dashes - dashes / 2), '-');
 }
 
-class Text final : public TableFormat {
+template <class RowT>
+class Text final : public TableFormat<RowT> {
 public:
-    void header(std::span<const Column> columns, std::string& out) const override {
-        for (std::size_t i = 0; i < columns.size();) {
-            const ColumnModel model = columns[i].model;
-            int width = 0;
-            for (; i < columns.size() && columns[i].model == model; ++i) width += columns[i].width;
-            if (model == ColumnModel::every)
-                out.append(static_cast<std::size_t>(width), ' ');
-            else
-                group(groupTitle(model), width, out);
+    void header(std::span<const ColumnOf<RowT>> columns, bool groups,
+                std::string& out) const override {
+        if (groups) {
+            for (std::size_t i = 0; i < columns.size();) {
+                const ColumnModel model = columns[i].model;
+                int width = 0;
+                for (; i < columns.size() && columns[i].model == model; ++i)
+                    width += columns[i].gap + columns[i].width;
+                if (model == ColumnModel::every)
+                    out.append(static_cast<std::size_t>(width), ' ');
+                else
+                    group(groupTitle(model), width, out);
+            }
+            endLine(out);
         }
-        endLine(out);
-        for (const Column& c : columns) cell(c.title, c.width, out);
-        endLine(out);
-        for (const Column& c : columns) cell(c.unit, c.width, out);
-        endLine(out);
+        line(columns, &ColumnOf<RowT>::title, out);
+        if (std::any_of(columns.begin(), columns.end(),
+                        [](const ColumnOf<RowT>& c) { return !c.unit.empty(); }))
+            line(columns, &ColumnOf<RowT>::unit, out);
     }
 
-    void row(std::span<const Column> columns, const path::Row& row,
+    void row(std::span<const ColumnOf<RowT>> columns, const RowT& row,
              std::string& out) const override {
-        for (const Column& c : columns) {
+        for (const ColumnOf<RowT>& c : columns) {
+            out.append(static_cast<std::size_t>(c.gap), ' ');
+            if (c.notation == Notation::list) {
+                const std::optional<std::span<const double>> l = c.list(row);
+                if (!l || l->empty()) {
+                    cell(none, c.width, c.align, out);
+                } else {
+                    const std::size_t from = out.size();
+                    appendNumbers(out, *l, c.textDecimals, ";");
+                    const int pad = c.width - static_cast<int>(out.size() - from);
+                    if (pad > 0)
+                        out.insert(c.align == Align::right ? from : out.size(),
+                                   static_cast<std::size_t>(pad), ' ');
+                }
+                continue;
+            }
             char room[64];
-            cell(text(c, row, room), c.width, out);
+            cell(text(c, row, room), c.width, c.align, out);
         }
         endLine(out);
     }
 
-    void footer(bool nearFieldRows, std::string& out) const override {
-        if (!nearFieldRows) return;
-        out += nearFieldLegend;
+    void footer(std::string_view legend, std::string& out) const override {
+        out += legend;
         out += '\n';
     }
 
 private:
-    static std::string_view text(const Column& c, const path::Row& row, std::span<char> room) {
-        constexpr std::string_view none = "-";
+    static void line(std::span<const ColumnOf<RowT>> columns,
+                     std::string_view ColumnOf<RowT>::*what, std::string& out) {
+        for (const ColumnOf<RowT>& c : columns) {
+            out.append(static_cast<std::size_t>(c.gap), ' ');
+            cell(c.*what, c.width, c.align, out);
+        }
+        endLine(out);
+    }
+
+    static std::string_view text(const ColumnOf<RowT>& c, const RowT& row, std::span<char> room) {
         if (c.shown) return c.shown(row, room).value_or(none);
+        if (c.notation == Notation::shortest) {
+            // For reading, to so many significant digits.
+            ColumnOf<RowT> forReading = c;
+            forReading.notation = Notation::significant;
+            return cellText(forReading, row, c.textDecimals, "yes", "no", room).value_or(none);
+        }
         return cellText(c, row, c.textDecimals, "yes", "no", room).value_or(none);
     }
 };
 
 }  // namespace
 
-const TableFormat& textFormat() {
-    static const Text text;
+template <class RowT>
+const TableFormat<RowT>& textFormat() {
+    static const Text<RowT> text;
     return text;
 }
+
+template const TableFormat<path::Row>& textFormat();
+template const TableFormat<path::ReachRow>& textFormat();
+template const TableFormat<ListedGround>& textFormat();
 
 }  // namespace pathcalc::report

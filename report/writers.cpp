@@ -1,8 +1,10 @@
-// The table writer: the columns of the models asked for, the format that
-// lays them out, and the one buffer the rows gather in before they leave.
+// The writer: the columns of the models asked for, the format that lays
+// them out, and the one buffer the rows gather in before they leave.
 #include "report/writers.h"
 
+#include "path/reachsearch.h"
 #include "report/formats.h"
+#include "report/terrainlist.h"
 
 namespace pathcalc::report {
 
@@ -11,44 +13,48 @@ namespace {
 constexpr std::size_t bufferSize = std::size_t{64} * 1024;
 constexpr std::size_t flushAt = bufferSize - 1024;  // a row is far shorter than this
 
-const TableFormat& formatOf(Format f) {
-    switch (f) {
-        case Format::text:
-            return textFormat();
-        case Format::json:
-            return jsonFormat();
-        case Format::csv:
-            break;
-    }
-    return csvFormat();
-}
-
 }  // namespace
 
-TableWriter::TableWriter(Format format, path::Models models, Output& out, planning::FieldUnit unit)
-    : format_(formatOf(format)), out_(out) {
-    for (const Column& c : allColumns())
+template <class RowT>
+RowWriter<RowT>::RowWriter(Format format, const ColumnList<RowT>& list, path::Models models,
+                           planning::FieldUnit unit, Output& out)
+    : format_(formatOf<RowT>(format)), list_(list), out_(out) {
+    for (const ColumnOf<RowT>& c : list.columns)
         if (columnAsked(c, models, unit)) columns_.push_back(c);
     buffer_.reserve(bufferSize);
 }
 
-bool TableWriter::header() {
+template <class RowT>
+bool RowWriter<RowT>::header() {
     if (failed_) return false;
-    format_.header(columns_, buffer_);
+    format_.header(columns_, list_.groups, buffer_);
     return flushIfFull();
 }
 
-bool TableWriter::row(const path::Row& r) {
+template <class RowT>
+bool RowWriter<RowT>::row(const RowT& r) {
     if (failed_) return false;
     format_.row(columns_, r, buffer_);
-    nearFieldRows_ = nearFieldRows_ || r.nearField;
+    markedRows_ = markedRows_ || (list_.marked && list_.marked(r));
     return flushIfFull();
 }
 
-bool TableWriter::end() {
+template <class RowT>
+bool RowWriter<RowT>::end() {
     if (failed_) return false;
-    format_.footer(nearFieldRows_, buffer_);
+    if (markedRows_) format_.footer(list_.legend, buffer_);
     return finish();
+}
+
+template <class RowT>
+bool RowWriter<RowT>::flushIfFull() {
+    if (buffer_.size() < flushAt) return !failed_;
+    return finish();
+}
+
+template <class RowT>
+bool RowWriter<RowT>::finish() {
+    return handOver(out_, buffer_, failed_);
 }
 
 bool handOver(Output& out, std::string& buffer, bool& failed) {
@@ -58,11 +64,11 @@ bool handOver(Output& out, std::string& buffer, bool& failed) {
     return !failed;
 }
 
-bool TableWriter::flushIfFull() {
-    if (buffer_.size() < flushAt) return !failed_;
-    return finish();
-}
+TableWriter::TableWriter(Format format, path::Models models, Output& out, planning::FieldUnit unit)
+    : RowWriter<path::Row>(format, tableColumns(), models, unit, out) {}
 
-bool TableWriter::finish() { return handOver(out_, buffer_, failed_); }
+template class RowWriter<path::Row>;
+template class RowWriter<path::ReachRow>;
+template class RowWriter<ListedGround>;
 
 }  // namespace pathcalc::report

@@ -1,9 +1,10 @@
-// The table as text: CSV (RFC 4180, CRLF line ends, one header line, a full
-// stop as the decimal point whatever the locale, decibels to 0.01 dB),
-// aligned columns with their units for reading in a terminal, or JSON Lines
-// (one object per row, the CSV's names as keys). The columns of
-// the models asked for are laid out by the format's writer; rows gather in
-// one buffer, allocated once, and leave it in blocks.
+// Rows as text: CSV (RFC 4180, CRLF line ends, one header line, a full stop
+// as the decimal point whatever the locale, decibels to 0.01 dB), aligned
+// columns with their units for reading in a terminal, or JSON Lines (one
+// object per row, the CSV's names as keys). The columns of the models asked
+// for are laid out by the format; rows gather in one buffer, allocated once,
+// and leave it in blocks. The table, reach and the terrain list each write
+// their rows so.
 #pragma once
 
 #include "path/row.h"
@@ -17,6 +18,7 @@ namespace pathcalc::report {
 
 enum class Format { csv, text, json };
 
+template <class RowT>
 class TableFormat;
 
 // Where the text goes; write returns false when it could not take all of it.
@@ -33,26 +35,37 @@ protected:
 // whether all went out.
 bool handOver(Output& out, std::string& buffer, bool& failed);
 
-class TableWriter {
+// The rows of one kind in one format: the columns of `list` that the models
+// and the field unit ask for.
+template <class RowT>
+class RowWriter {
 public:
-    TableWriter(Format format, path::Models models, Output& out,
-                planning::FieldUnit unit = planning::FieldUnit::dBuVm);
+    RowWriter(Format format, const ColumnList<RowT>& list, path::Models models,
+              planning::FieldUnit unit, Output& out);
 
     // Each returns false once the output has failed; nothing is written after.
     bool header();
-    bool row(const path::Row& row);
+    bool row(const RowT& row);
     bool finish();  // hands over what is still in the buffer
     bool end();     // what follows the rows, then finish()
 
 private:
     bool flushIfFull();
 
-    const TableFormat& format_;
-    std::vector<Column> columns_;
+    const TableFormat<RowT>& format_;
+    ColumnList<RowT> list_;
+    std::vector<ColumnOf<RowT>> columns_;
     Output& out_;
     std::string buffer_;
     bool failed_ = false;
-    bool nearFieldRows_ = false;
+    bool markedRows_ = false;
+};
+
+// The table's rows.
+class TableWriter : public RowWriter<path::Row> {
+public:
+    TableWriter(Format format, path::Models models, Output& out,
+                planning::FieldUnit unit = planning::FieldUnit::dBuVm);
 };
 
 }  // namespace pathcalc::report

@@ -79,7 +79,7 @@ void notePathEnd(const PathRequest& r, const char* command, double farthestKm, c
 
 std::string p368Refuses(const PathRequest& request) {
     if (request.inputs.models == path::Models::classic) return {};
-    const std::string_view refusal = path::p368Refusal(request.inputs);
+    const std::string refusal = path::p368Refusal(request.inputs);
     return refusal.empty() ? std::string()
                            : "the P.368 method does not take " + std::string(refusal);
 }

@@ -866,8 +866,9 @@ void declareOptions(CLI::App& c, OptionList options) {
             // "dB(µV/m)" are dBuV/m, "P368" is p368.
             std::vector<std::string> words;
             for (const OptionWord& w : d->words) words.emplace_back(w.name);
-            o->check(
-                CLI::IsMember(words, [](std::string s) { return unitKey(s); }).description(""));
+            o->check(CLI::IsMember(words, [](const std::string& s) {
+                         return unitKey(s);
+                     }).description(""));
         }
     }
     // Each option the other names is declared by now.

@@ -10,9 +10,9 @@ namespace option {
 namespace {
 
 constexpr OptionWord listFormatWords[] = {
-    {"text", static_cast<int>(report::ListFormat::text), "aligned columns, for reading"},
-    {"csv", static_cast<int>(report::ListFormat::csv), "RFC 4180, for spreadsheets"},
-    {"json", static_cast<int>(report::ListFormat::json), "JSON Lines, one object a line"},
+    {"text", static_cast<int>(report::Format::text), "aligned columns, for reading"},
+    {"csv", static_cast<int>(report::Format::csv), "RFC 4180, for spreadsheets"},
+    {"json", static_cast<int>(report::Format::json), "JSON Lines, one object a line"},
 };
 
 }  // namespace
@@ -26,7 +26,7 @@ const OptionDescriptor listFormat{
     .byDefault = static_cast<double>(TerrainsRequest{}.format),
     .set =
         [](Request& r, double v) {
-            as<TerrainsRequest>(r).format = static_cast<report::ListFormat>(static_cast<int>(v));
+            as<TerrainsRequest>(r).format = static_cast<report::Format>(static_cast<int>(v));
         },
     .role = OptionRole::output,
 };

@@ -8,7 +8,7 @@
 namespace pathcalc {
 
 struct TerrainsRequest final : Request {
-    report::ListFormat format = report::ListFormat::text;
+    report::Format format = report::Format::text;
 };
 
 namespace option {

@@ -14,18 +14,12 @@
 
 #include "model/state.h"
 #include "p368/p368.h"
+#include "p368/parameters.h"
 
 #include <cmath>
 #include <numbers>
 
 namespace pathcalc {
-
-namespace {
-
-constexpr double monopoleGainDb = 4.77;       // dBi, as the method takes it
-constexpr double speedOfLight = 299792458.0;  // m/s
-
-}  // namespace
 
 P368Figures p368Figures() {
     const CalcState& s = CS;
@@ -35,7 +29,6 @@ P368Figures p368Figures() {
     path.polarization = p368::Polarization::vertical;
     path.epsilon = s.K;
     path.sigma = 1 / s.R;
-    path.ns = 315;
     // The troposphere the Recommendation's curves assume (ITU-R P.453's
     // mean, scale height 7.35 km).
     path.atmosphere = p368::Atmosphere::exponential;
@@ -45,10 +38,10 @@ P368Figures p368Figures() {
     P368Figures f;
     f.refusal = p.error;
     if (!f.refusal.empty()) return f;
-    const double lambda = speedOfLight / (s.F * 1e6);
+    const double lambda = p368::speedOfLight / (s.F * 1e6);
     const double freeSpaceDb = 20 * std::log10(4 * std::numbers::pi * s.KM * 1000 / lambda);
-    f.spreadingDb = freeSpaceDb - 2 * monopoleGainDb;
-    f.pathDb = p.result.basicLossDb - 2 * monopoleGainDb;
+    f.spreadingDb = freeSpaceDb - 2 * p368::monopoleGainDb;
+    f.pathDb = p.result.basicLossDb - 2 * p368::monopoleGainDb;
     f.attenuationDb = f.pathDb - f.spreadingDb;
     f.fieldUvm = std::pow(10, p.result.fieldDbuVm / 20);
     const double rxPowerDbm = p.result.rxPowerDbm + 10 * std::log10(s.ER / 100);

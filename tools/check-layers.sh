@@ -31,7 +31,7 @@ check p368
 check noise
 check numbers
 check plot numbers
-check files numbers
+check files console numbers
 check screens console model p368
 check help screens console model
 check planning model numbers

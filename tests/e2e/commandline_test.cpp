@@ -64,6 +64,10 @@ TEST(TerrainsCommand, ListsTheTerrainTypesInEachFormat) {
     const std::vector<std::string> c = lines(csv.out, "\r\n");
     ASSERT_EQ(c.size(), 30u) << csv.out;
     EXPECT_EQ(c[0], "terrain,description,sigma_S_per_m,epsilon");
+    // The perfect conductor's conductivity as the text list gives it, not
+    // 1 / R's 99999.99999999999.
+    EXPECT_EQ(c[1], "1,\"Perfectly conducting ground.\",100000,1");
+    EXPECT_EQ(t[1].substr(t[1].size() - 20), "     100000        1");
     EXPECT_EQ(c[2], "2,\"Salt seas, oceans, remote from river estuaries.\",4.545454545454546,80");
     EXPECT_EQ(c[18], "18,\"Unpolluted deep fresh water lakes, weeds, fish, birds.\",0.001,80");
     EXPECT_EQ(c[19], "sea,\"Sea water, average salinity.\",5,70");
@@ -73,8 +77,9 @@ TEST(TerrainsCommand, ListsTheTerrainTypesInEachFormat) {
     ASSERT_EQ(jsonl.status, 0) << jsonl.err;
     const std::vector<std::string> j = lines(jsonl.out);
     ASSERT_EQ(j.size(), 29u) << "no header\n" << jsonl.out;
+    // The key is a string on every line, a terrain number as a name.
     EXPECT_EQ(j[6],
-              "{\"terrain\":7,\"description\":\"Flat, marshy, slow streams, grasses, weeds, "
+              "{\"terrain\":\"7\",\"description\":\"Flat, marshy, slow streams, grasses, weeds, "
               "bushes.\",\"sigma_S_per_m\":0.006666666666666667,\"epsilon\":15}");
     EXPECT_EQ(j[23],
               "{\"terrain\":\"land\",\"description\":\"Land.\",\"sigma_S_per_m\":0.003,"

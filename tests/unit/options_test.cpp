@@ -7,6 +7,8 @@
 #include "run/options.h"
 #include "numbers/decimal.h"
 #include "report/columns.h"
+#include "report/reachwriter.h"
+#include "report/terrainlist.h"
 #include "run/command.h"
 #include "run/inputsline.h"
 #include "run/reachcommand.h"
@@ -343,6 +345,17 @@ TEST(ManualPage, TheTablesColumnsAreTheColumnList) {
         for (const report::Column& c : report::allColumns()) known = known || c.name == name;
         EXPECT_TRUE(known) << "not a column: " << name;
     }
+}
+
+// Reach's section names each of its columns, in every unit, and the terrain
+// list's each of its keys.
+TEST(ManualPage, ReachsAndTheTerrainListsColumnsAreTheirColumnLists) {
+    const std::string page = contents(PATHCALC_MANUAL_PAGE);
+    const std::string reach = sectionText(page, "REACH"), terrains = sectionText(page, "TERRAINS");
+    for (const auto& c : report::reachColumns().columns)
+        EXPECT_NE(reach.find(std::string(c.name)), std::string::npos) << c.name;
+    for (const auto& c : report::terrainColumns().columns)
+        EXPECT_NE(terrains.find(std::string(c.name)), std::string::npos) << c.name;
 }
 
 // --- The inputs line and the title ------------------------------------------

@@ -3,6 +3,7 @@
 // real P.368 fields.
 #include "path/pathmodel.h"
 #include "path/reachsearch.h"
+#include "planning/millington.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,75 @@ TEST(MixedPath, SectionsOfOneGroundJoinedAreOneSection) {
     EXPECT_FALSE(joined.mixed());
     for (const double km : {5.0, 10.0, 30.0, 300.0})
         EXPECT_NEAR(joined.p368FieldDbuVm(km), one.p368FieldDbuVm(km), 1e-9) << km;
+}
+
+// `count` sections of `km` alternating land and sea, the last running on.
+std::string alternating(int count, const std::string& km) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += (i == 0 ? "" : ",") + (i + 1 < count ? km + ":" : "") + (i % 2 ? "sea" : "land");
+    return text;
+}
+
+// Sections over one ground share its prepared solution, and the fields are
+// to the bit those of each section prepared on its own.
+TEST(MixedPath, SectionsOverOneGroundShareItsSolution) {
+    EXPECT_EQ(PathModel(mf(alternating(10000, "0.01"))).preparedGrounds(), 2u);
+    EXPECT_EQ(PathModel(mf("20:land,5:sea,3:dry-ground,20:land,sea")).preparedGrounds(), 3u);
+    const struct {
+        std::string path;
+        std::vector<double> km;
+        const char* why;
+    } cases[] = {
+        {"20:land,5:sea,3:dry-ground,20:land,5:sea,land",
+         {0.5, 20, 22, 25, 28, 40, 48, 53, 60, 700},
+         "repeated grounds, at and between the boundaries"},
+        {"0.0002:sea,0.0003:land,0.0002:sea,land",
+         {0.001, 0.002, 30},
+         "boundaries nearer than the shortest distance P.368 takes"},
+        {alternating(40, "0.5"), {3, 10.25, 19.5, 20, 250}, "many short sections"},
+    };
+    for (const auto& c : cases) {
+        const PathInputs in = mf(c.path, 10, 2);
+        const PathModel model(in);
+        std::vector<p368::PreparedPath> own;
+        std::vector<double> lengths;
+        for (const planning::Section& s : in.sections) {
+            own.emplace_back(p368PathOf(in, groundOf(s.ground), 1));
+            lengths.push_back(s.lengthKm);
+        }
+        const auto field = [&own](std::size_t s, double x) {
+            return own[s].predictAt(x).result.fieldDbuVm;
+        };
+        for (const double km : c.km) {
+            const double expected = planning::millingtonDb(lengths, km, p368DistanceKm.low, field);
+            EXPECT_EQ(model.p368FieldDbuVm(km), expected) << c.why << " at " << km;
+            const double receiver = field(planning::sectionsReached(lengths, km) - 1, km);
+            EXPECT_EQ(model.row(km).p368.fieldDbuVm, receiver + (expected - receiver))
+                << c.why << " at " << km;
+        }
+    }
+}
+
+// Every ground of a path passes the method's checks, a refused one named
+// by its section; an input of the whole path is refused as it is over one
+// ground.
+TEST(MixedPath, TheMethodChecksEveryGround) {
+    const struct {
+        std::string path;
+        double txHeightM;
+        std::string refusal;  // its start; empty for none
+    } cases[] = {
+        {"10:sea,land", 0, ""},
+        {"1e-8/1", 0, "the path's section 1, '1e-8/1', a ground so like air"},
+        {"10:sea,20:land,1e-300/1", 0, "the path's section 3, '1e-300/1', a ground so like air"},
+        {"10:sea,1e-300/1", 60, "transmitter height must be"},
+    };
+    for (const auto& c : cases) {
+        const std::string refusal = p368Refusal(mf(c.path, c.txHeightM));
+        EXPECT_EQ(refusal.substr(0, c.refusal.size()), c.refusal) << c.path;
+        EXPECT_EQ(refusal.empty(), c.refusal.empty()) << c.path;
+    }
 }
 
 TEST(MixedPath, TurningThePathRoundGivesTheSameField) {
@@ -220,6 +290,35 @@ TEST(Reach, AMixedPathDipsAndRecovers) {
     // below it at the farthest.
     EXPECT_EQ(search.row(level("300")).p368.miss, planning::Miss::belowAtShortest);
     EXPECT_EQ(search.row(level("-2000")).p368.miss, planning::Miss::neverBelow);
+}
+
+// Every boundary of an ordinary path is a sample; a run of short sections
+// is sampled no finer than boundarySamplesPerDecade, however many they are.
+TEST(Reach, BoundariesAreSampledUpToAFinenessOfTheirOwn) {
+    const std::vector<double> coast{30, 75, 95, 100, 105, 1500};
+    EXPECT_EQ(boundarySamplesKm(coast), coast);
+    std::vector<double> dense;
+    for (int i = 1; i < 10000; ++i) dense.push_back(0.01 * i);
+    const std::vector<double> taken = boundarySamplesKm(dense);
+    ASSERT_FALSE(taken.empty());
+    EXPECT_EQ(taken.front(), 0.01);
+    // Four decades, 0.01 to 100 km.
+    EXPECT_LE(taken.size(), 4u * boundarySamplesPerDecade + 1);
+    for (std::size_t i = 1; i < taken.size(); ++i)
+        EXPECT_GE(std::log10(taken[i] / taken[i - 1]), 1.0 / boundarySamplesPerDecade) << i;
+}
+
+TEST(Reach, AcrossManySectionsEachCrossingIsTheLevel) {
+    PathInputs in = mf(alternating(2000, "0.05"));
+    in.models = Models::p368;
+    const ReachSearch search(in);
+    const PathModel path(in);
+    for (const char* text : {"70", "50", "30"}) {
+        const ReachRow r = search.row(level(text));
+        ASSERT_EQ(r.p368.miss, planning::Miss::none) << text;
+        for (const double km : r.p368.crossingsKm)
+            EXPECT_NEAR(path.p368FieldDbuVm(km), r.levelDbuVm, 1e-3) << text << " at " << km;
+    }
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ struct ReferenceRow {
     double txHeightM = 0;
     double rxHeightM = 0;
     double powerW = 1000;
-    double ns = 315;                     // N-units
+    double ns = p368::Path{}.ns;         // N-units
     double basicLossDb = 0;              // reference basic transmission loss
     double rxPowerDbm = 0;               // reference received power
     std::optional<p368::Method> method;  // the solution the reference used, when given
