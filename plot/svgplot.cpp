@@ -17,6 +17,8 @@ constexpr double leftMargin = 72, rightMargin = 30, gapBetween = 86, titleLine =
 // The breadth of a vertical line's label across it, 11 px text and a gap:
 // labels nearer each other than this would overlap.
 constexpr double verticalLabelRoom = 14;
+// And of a horizontal line's label, over it.
+constexpr double horizontalLabelRoom = 13;
 
 // The characters of UTF-8 text, for its width: "σ" is one.
 double characters(std::string_view text) {
@@ -184,10 +186,41 @@ void marker(Svg& out, Marker m, double cx, double cy, std::string_view colour,
     } else if (m == Marker::below) {
         out << "<polygon" << clip << " points=\"" << cx - 4 << ',' << cy - 7 << ' ' << cx + 4 << ','
             << cy - 7 << ' ' << cx << ',' << cy << "\" fill=\"" << colour << "\"/>\n";
+    } else if (m == Marker::dot) {
+        out << "<circle" << clip << " cx=\"" << cx << "\" cy=\"" << cy << "\" r=\"3.5\" fill=\""
+            << colour << "\"/>\n";
     } else if (m == Marker::cross) {
         out << "<path" << clip << " d=\"M" << cx - 4 << ' ' << cy - 4 << "L" << cx + 4 << ' '
             << cy + 4 << "M" << cx - 4 << ' ' << cy + 4 << "L" << cx + 4 << ' ' << cy - 4
             << "\" stroke=\"" << colour << "\" stroke-width=\"1.8\"/>\n";
+    }
+}
+
+// The horizontal lines inside the panel, one a pixel; a label stands right-
+// aligned over the right end of its line, where the one below it leaves it
+// room.
+void drawHorizontals(Svg& out, const std::vector<Horizontal>& lines, const Axes& a,
+                     const std::string& clip) {
+    std::vector<const Horizontal*> inside;
+    for (const Horizontal& h : lines)
+        if (std::isfinite(h.y) && h.y >= a.yLow && h.y <= a.yHigh) inside.push_back(&h);
+    // From the bottom up, so that each label is checked against the one below.
+    std::stable_sort(inside.begin(), inside.end(),
+                     [](const Horizontal* l, const Horizontal* r) { return l->y < r->y; });
+    double lineY = HUGE_VAL, labelY = HUGE_VAL;
+    for (const Horizontal* h : inside) {
+        const double y = a.Y(h->y);
+        if (std::fabs(y - lineY) >= 1) {
+            out << "<line" << clip << " x1=\"" << a.x0 << "\" y1=\"" << y << "\" x2=\""
+                << a.x0 + a.w << "\" y2=\"" << y << "\" stroke=\"" << h->colour << "\""
+                << dashArray(h->dashes) << "/>\n";
+            lineY = y;
+        }
+        if (h->label.empty() || labelY - y < horizontalLabelRoom || y - 3 - 11 < a.y0) continue;
+        out << "<text x=\"" << a.x0 + a.w - 4 << "\" y=\"" << y - 3
+            << "\" text-anchor=\"end\" font-size=\"11\" fill=\"" << h->colour << "\">";
+        out.escaped(h->label) << "</text>\n";
+        labelY = y;
     }
 }
 
@@ -258,6 +291,7 @@ void drawPanel(Svg& out, const Panel& p, const Axes& a, int index) {
         out.escaped(v.label) << "</text>\n";
         labelX = x;
     }
+    drawHorizontals(out, p.horizontals, a, clip);
     for (const Series& s : p.series) {
         const auto usable = [](const Point& pt) {
             return pt.x > 0 && std::isfinite(pt.x) && std::isfinite(pt.y);

@@ -1,7 +1,8 @@
 // A small SVG plotter for curves of field strength against distance: one or
 // more panels side by side, each with a logarithmic distance axis and a
-// linear axis of decibels, ticks, labels, curves, markers and dashed
-// vertical lines, a title and a legend under the panels. Numbers are written
+// linear axis of decibels, ticks, labels, curves, markers, dashed
+// vertical and dotted horizontal lines, a title and a legend under the
+// panels. Numbers are written
 // with a full stop whatever the locale.
 #pragma once
 
@@ -15,8 +16,8 @@ struct Point {
 };
 
 // below: a small triangle pointing down, its tip at the point, for a point
-// that lies below the axis and is marked at its foot.
-enum class Marker { none, circle, cross, below };
+// that lies below the axis and is marked at its foot; dot: a filled circle.
+enum class Marker { none, circle, cross, below, dot };
 
 // Dash patterns of lines, as SVG writes them; an empty one draws solid.
 inline constexpr const char* dashed = "6 3";
@@ -42,6 +43,16 @@ struct Vertical {
     std::string label;  // none when empty
 };
 
+// A horizontal line across the whole panel at y, such as a level a field
+// should reach, with a label above its right end where the label of the
+// line nearest below it leaves it room.
+struct Horizontal {
+    double y = 0;
+    std::string colour = "black";
+    std::string dashes = dotted;
+    std::string label;  // none when empty
+};
+
 struct Panel {
     std::string title;
     std::string xLabel, yLabel;
@@ -53,6 +64,7 @@ struct Panel {
     double yAutoSpan = 200;
     std::vector<Series> series;
     std::vector<Vertical> verticals;
+    std::vector<Horizontal> horizontals;
 };
 
 // One entry of the legend: a sample of line and/or marker, then the text.

@@ -6,13 +6,16 @@
 #include "numbers/decimal.h"
 #include "path/reachsearch.h"
 #include "planning/levels.h"
+#include "report/fieldplot.h"
 #include "report/reachwriter.h"
 #include "run/inputsline.h"
 #include "run/modelnotes.h"
+#include "run/picturefile.h"
 #include "run/stdoutput.h"
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +43,19 @@ const OptionDescriptor field{
     .role = OptionRole::rows,
 };
 
+const OptionDescriptor reachSvg{
+    .name = "--svg",
+    .valueName = "FILE",
+    .kind = OptionKind::file,
+    .help =
+        "also draw field strength against distance into FILE (SVG), each level across it and "
+        "where each model's field crosses it marked; - draws it on standard output in place of "
+        "the distances",
+    .takes = "the name of the SVG file to draw into",
+    .text = [](Request& r, const std::string& name) { as<ReachRequest>(r).svg = name; },
+    .role = OptionRole::output,
+};
+
 }  // namespace option
 
 namespace {
@@ -50,7 +66,7 @@ const OptionDescriptor* const options[] = {
     &option::emrp,         &option::erp,          &option::eirp,       &option::fieldAt1km,
     &option::txEfficiency, &option::rxEfficiency, &option::txHeight,   &option::rxHeight,
     &option::polarization, &option::ns,           &option::atmosphere, &option::scaleHeight,
-    &option::model,        &option::format,
+    &option::model,        &option::format,       &option::reachSvg,
 };
 
 constexpr const char* reachDescription =
@@ -60,7 +76,8 @@ constexpr const char* reachDescription =
     "beyond a land-to-sea boundary; over raised antennas it has lobes). A level\n"
     "never reached, or above the field at the shortest distance, leaves its cell\n"
     "empty. Power as for pathcalc table: EMRP = EIRP / 3 = ERP x 1.64 / 3, and\n"
-    "1000 W EMRP gives 300 mV/m at 1 km.\n";
+    "1000 W EMRP gives 300 mV/m at 1 km. --svg draws the fields with each level\n"
+    "across them and their crossings marked.\n";
 
 // The levels one model misses in one way, "54, S9".
 struct Misses {
@@ -139,10 +156,23 @@ int runReach(const ReachRequest& request) {
         !planning::levelsComputable(request.levels, request.inputs.frequencyMHz,
                                     request.inputs.rxEfficiency, request.fieldUnit, error))
         return badArgument("reach", "--field: " + error);
+    // The picture's file is checked, and its temporary made, before the
+    // first level is searched: a name that cannot be written is a bad
+    // argument. With `--svg -` the picture goes in place of the distances.
+    const bool pictureOnly = request.svg == "-";
+    PictureFile picture;
+    if (!request.svg.empty() && !pictureOnly)
+        if (const int status = picture.open("reach", request.svg, "the distances"); status != 0)
+            return status;
     noteClassicModel(request, "reach");
     const path::ReachSearch search(request.inputs);
-    StandardOutput out;
+    StandardOutput standardOutput;
+    NoOutput nowhere;
+    report::Output& out = pictureOnly ? static_cast<report::Output&>(nowhere) : standardOutput;
     report::ReachWriter writer(request.format, request.inputs.models, request.fieldUnit, out);
+    std::optional<report::FieldPlot> plot;
+    if (!request.svg.empty()) plot.emplace(request.inputs, inputsTitle(options, request));
+    std::vector<double> crossingsKm;  // where the picture's curves pass through its marks
     Misses classicAbove, classicBelow, p368Above, p368Below, nearLevels;
     double farthestKm = 0;
     bool ok = request.format != report::Format::json ||
@@ -150,6 +180,11 @@ int runReach(const ReachRequest& request) {
     ok = ok && writer.header();
     for (const planning::Level& level : request.levels) {
         const path::ReachRow row = search.row(level);
+        if (plot) {
+            plot->addLevel(row);
+            for (const planning::Reach* r : {&row.classic, &row.p368})
+                crossingsKm.insert(crossingsKm.end(), r->crossingsKm.begin(), r->crossingsKm.end());
+        }
         if (row.hasClassic && row.classic.miss == planning::Miss::neverBelow)
             classicAbove.add(level);
         if (row.hasClassic && row.classic.miss == planning::Miss::belowAtShortest)
@@ -161,10 +196,13 @@ int runReach(const ReachRequest& request) {
         farthestKm = std::fmax(farthestKm, farKm);
         ok = ok && writer.row(row);
     }
-    if (!(ok && writer.finish())) {
-        std::fprintf(stderr, "pathcalc: cannot write the distances to standard output: %s\n",
-                     out.error());
-        return 1;
+    if (!(ok && writer.finish())) return cannotWrite("the distances", standardOutput);
+    if (plot) {
+        report::addFieldOverItsRange(*plot, request.inputs, crossingsKm);
+        const std::string svg = plot->svg();
+        if (const int status = pictureOnly ? say(svg, "the picture") : picture.commit("reach", svg);
+            status != 0)
+            return status;
     }
     noteMisses("classic", pathRangeKm, classicAbove, classicBelow);
     noteMisses("P.368", path::p368DistanceKm, p368Above, p368Below);

@@ -5,22 +5,24 @@
 #include "planning/levels.h"
 #include "run/command.h"
 
+#include <string>
 #include <vector>
 
 namespace pathcalc {
 
 struct ReachRequest final : PathRequest {
     std::vector<planning::Level> levels;
+    std::string svg;  // empty: no picture
 };
 
 namespace option {
-// The levels to reach, reach's own option.
-extern const OptionDescriptor field;
+// Reach's own: the levels to reach, and the picture's file.
+extern const OptionDescriptor field, reachSvg;
 }  // namespace option
 
 // The options of reach, in the order of its help: the table's for the path,
-// the power and the models, less the distances and the picture, with the
-// levels to reach and their unit.
+// the power and the models, less the distances, with the levels to reach
+// and their unit, and the picture of the field and the levels.
 OptionList reachOptions();
 
 const Command& reachCommand();

@@ -19,6 +19,14 @@ private:
     const char* error_ = "";
 };
 
+// Takes everything and keeps nothing: `--svg -` draws the picture on
+// standard output in place of the rows, which are computed for the picture
+// and whose text goes nowhere.
+class NoOutput final : public report::Output {
+public:
+    bool write(std::string_view) override { return true; }
+};
+
 // "pathcalc: cannot write WHAT to standard output: REASON" on standard
 // error; returns the exit status, 1.
 int cannotWrite(const char* what, const StandardOutput& out);

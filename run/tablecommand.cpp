@@ -3,17 +3,14 @@
 // standard error.
 #include "run/tablecommand.h"
 
-#include "files/atomicfile.h"
 #include "model/state.h"
 #include "numbers/decimal.h"
-#include "numbers/quoted.h"
 #include "report/fieldplot.h"
 #include "report/table.h"
 #include "run/inputsline.h"
 #include "run/modelnotes.h"
+#include "run/picturefile.h"
 #include "run/stdoutput.h"
-
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -134,13 +131,6 @@ void sayAfterTheRows(const TableRequest& request, const path::RowWarnings& warni
     notePathEnd(request, "table", request.distances.largest(), "rows");
 }
 
-// `--svg -` draws the picture on standard output in place of the table:
-// the rows are computed for the picture and their text goes nowhere.
-class NoOutput final : public report::Output {
-public:
-    bool write(std::string_view) override { return true; }
-};
-
 int drawOnStandardOutput(const TableRequest& request) {
     NoOutput nowhere;
     report::TableWriter writer(request.format, request.inputs.models, nowhere);
@@ -180,15 +170,10 @@ int runTable(const TableRequest& request) {
     }
     // The picture's file is checked, and its temporary made, before the
     // first row: a name that cannot be written is a bad argument.
-    files::FileReplacement picture;
-    if (!request.svg.empty()) {
-        if (files::namesFileOf(request.svg, STDOUT_FILENO))
-            return badArgument("table", "--svg: " + inQuotes(request.svg) +
-                                            " is where standard output goes; the picture would "
-                                            "overwrite the table");
-        std::string error;
-        if (!picture.open(request.svg, error)) return badArgument("table", "--svg: " + error);
-    }
+    PictureFile picture;
+    if (!request.svg.empty())
+        if (const int status = picture.open("table", request.svg, "the table"); status != 0)
+            return status;
     noteClassicModel(request, "table");
 
     StandardOutput out;
@@ -204,13 +189,8 @@ int runTable(const TableRequest& request) {
     // A table cut short says that alone, as a write error ends a program:
     // notes on its rows would be about rows the reader never got.
     if (!written) return cannotWrite("the table", out);
-    if (plot) {
-        std::string error;
-        if (!picture.commit(plot->svg(), error)) {
-            std::fprintf(stderr, "pathcalc table: %s\n", error.c_str());
-            return 1;
-        }
-    }
+    if (plot)
+        if (const int status = picture.commit("table", plot->svg()); status != 0) return status;
     sayAfterTheRows(request, warnings);
     return 0;
 }

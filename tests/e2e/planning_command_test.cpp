@@ -350,16 +350,66 @@ TEST(ReachCommand, LevelsOutOfReachLeaveTheirCellsEmptyAndSaySoOnce) {
               "shortest distance; no distance\n");
 }
 
+std::size_t occurrences(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+// The picture of reach: the field, each level across it labelled as typed
+// (with its field strength when typed otherwise), and a dot at every
+// crossing the distances list, in the colour of its model.
+TEST(ReachCommand, ThePictureDrawsEachLevelAndMarksItsCrossings) {
+    const struct {
+        std::vector<std::string> args;
+        std::vector<const char*> labels;
+        const char* why;
+    } cases[] = {
+        {{"--field", "2mV/m,0.5mV/m,40", "--sigma", "0.006", "--epsilon", "15", "--power", "5000"},
+         {">2mV/m, 66 dB(µV/m)<", ">0.5mV/m, 54 dB(µV/m)<", ">40<"},
+         "both models, a crossing each"},
+        {{"--field", "50,47", "--path", "40:medium-dry-ground,60:sea,land", "--model", "p368"},
+         {">50<", ">47<"},
+         "the field recovers over the sea: three crossings a level"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::vector<std::string> args{"reach", "-f", "1"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Finished distances = run(args);
+        ASSERT_EQ(distances.status, 0) << distances.err;
+        args.insert(args.end(), {"--svg", "-"});
+        const Finished picture = run(args);
+        ASSERT_EQ(picture.status, 0) << picture.err;
+        EXPECT_EQ(picture.err, distances.err);
+        const std::string& svg = picture.out;
+        ASSERT_EQ(svg.rfind("<?xml", 0), 0u) << svg.substr(0, 200);
+        const auto rows = csv(distances.out);
+        std::size_t classic = 0, p368 = 0;
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            if (rows[0][2] == "classic_distance_km" && !rows[i][2].empty()) ++classic;
+            p368 += split(cell(rows, i, "p368_crossings_km"), ';').size();
+        }
+        EXPECT_EQ(occurrences(svg, "r=\"3.5\" fill=\"#1f77b4\""), classic);
+        EXPECT_EQ(occurrences(svg, "r=\"3.5\" fill=\"#d62728\""), p368);
+        EXPECT_EQ(occurrences(svg, "<line clip-path=\"url(#panel0)\" x1=\"72\""), rows.size() - 1)
+            << "a line across the panel for each level";
+        for (const char* label : c.labels) EXPECT_NE(svg.find(label), std::string::npos) << label;
+        for (const char* legend : {"level to reach", "where the field of each model crosses"})
+            EXPECT_NE(svg.find(legend), std::string::npos) << legend;
+    }
+}
+
 TEST(ReachCommand, HelpListsItsOptions) {
     const Finished r = run({"reach", "--help"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.rfind("Usage: pathcalc reach --field LEVELS", 0), 0u) << r.out;
     for (const char* option :
          {"--field LEVELS", "--field-unit U", "--frequency MHZ", "--path SECTIONS", "--emrp W",
-          "--erp W", "--eirp W", "--field-at-1km MV/M", "--tx-height M", "--model M"})
+          "--erp W", "--eirp W", "--field-at-1km MV/M", "--tx-height M", "--model M", "--svg FILE"})
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
-    for (const char* notHere : {"--distance", "--svg"})
-        EXPECT_EQ(r.out.find(notHere), std::string::npos) << notHere;
+    EXPECT_EQ(r.out.find("--distance"), std::string::npos);
     for (const std::string& line : split(r.out, '\n')) EXPECT_LE(line.size(), 80u) << line;
     EXPECT_NE(run({"--help"}).out.find("pathcalc reach"), std::string::npos);
 }
