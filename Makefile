@@ -5,6 +5,9 @@
 # make test-sanitize   the tests again, under AddressSanitizer and UBSan
 # make fuzz      fuzz the number tokens, the key decoder, the P.368 method and the noise
 # make lint      style and static checks
+# make install   the program and its manual page under PREFIX (/usr/local),
+#                where man finds the page: make install PREFIX=~/.local
+# make man       the manual page, read from the clone without installing it
 # make package   the Debian package, build/pathcalc_VERSION_ARCH.deb
 # make package-check   the package, checked by lintian
 #
@@ -24,7 +27,7 @@ buildType = $(if $(wildcard $(1)/CMakeCache.txt),,-DCMAKE_BUILD_TYPE=$(2))
 testsConfigured = grep -qx 'PATHCALC_TESTS:BOOL=ON' $(1)/CMakeCache.txt 2>/dev/null
 
 .PHONY: all configure configure-tests run test bench test-sanitize accuracy screenshot plots \
-	fuzz lint package package-check clean
+	fuzz lint install man package package-check clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -108,14 +111,28 @@ fuzz:
 	done
 
 # Style and static checks: clang-format on every source, clang-tidy with the
-# project's checks on every file the build compiles (the tests included).
+# project's checks on every file the build compiles (the tests included),
+# and the manual page through groff with every warning on: any warning fails.
 lint: configure-tests
 	@sh tools/deps.sh --lint
 	cmake --build $(BUILD) -j $(JOBS)
 	sh tools/check-layers.sh
+	@warnings=$$(groff -man -ww -z man/pathcalc.1 2>&1); \
+		if [ -n "$$warnings" ]; then echo "$$warnings"; exit 1; fi
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 	git ls-files '*.cpp' | grep -v '^tests/fuzz/' | \
 		xargs -P $(JOBS) -n 4 clang-tidy -p $(BUILD) --quiet
+
+# The program, its manual page (PREFIX/share/man/man1, where man finds it
+# for a PREFIX/bin on the PATH) and its copyright and changelog.
+PREFIX ?= /usr/local
+install: configure
+	cmake --build $(BUILD) -j $(JOBS) --target pathcalc pathcalc_compressed
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The manual page of this clone, as man shows an installed one.
+man:
+	man -l man/pathcalc.1
 
 # The Debian package (packaging/), from the program's build; the maintainer
 # comes from the build's PATHCALC_MAINTAINER.

@@ -1,5 +1,6 @@
-// Signal handlers: the recording one, the emergency way out, and the
-// watchdog that takes that way out when the orderly exit cannot finish.
+// Signal handlers: the recording one, the emergency way out, the watchdog
+// that takes that way out when the orderly exit cannot finish, and the
+// stop and continue of job control.
 #include "console/signals.h"
 
 #include "console/endingsignals.h"
@@ -10,6 +11,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstring>
 #include <initializer_list>
@@ -25,9 +27,18 @@ constexpr long orderlyExitNs = 300L * 1000 * 1000;
 
 volatile sig_atomic_t received = 0;
 volatile sig_atomic_t waitingForKey = 0;
+// The SIGCONTs received, counted by their handler; and whether the screen
+// is to be drawn again since one came.
+volatile sig_atomic_t continues = 0;
+volatile sig_atomic_t toRedraw = 0;
+// Set once the program begins to end: the terminal is then no longer taken
+// back on a SIGCONT, for the modes of before the start are to stay.
+volatile sig_atomic_t ending = 0;
 
 struct termios savedModes;
 bool haveSavedModes = false;
+struct termios programModes;
+bool haveProgramModes = false;
 char resetSequence[128];
 std::size_t resetLength = 0;
 
@@ -81,14 +92,102 @@ void onWatchdog(int) {
 
 void onFatalSignal(int sig) { leaveNow(sig); }
 
-void catchSignal(int sig, void (*handler)(int), int flags) {
+bool inForeground() { return tcgetpgrp(STDIN_FILENO) == getpgrp(); }
+
+// Back from a stop, or continued without one: the program's modes again
+// (the shell had the terminal meanwhile, with its own), and the screen to
+// be drawn whole. Only in the foreground: from the background the
+// terminal is the shell's.
+void takeTerminalBack() {
+    if (ending != 0) return;
+    if (haveProgramModes && inForeground()) tcsetattr(STDIN_FILENO, TCSANOW, &programModes);
+    toRedraw = 1;
+}
+
+void onContinue(int) {
+    const int savedErrno = errno;  // the key loop reads the errno of its wait
+    continues = continues + 1;
+    takeTerminalBack();
+    errno = savedErrno;
+}
+
+// Sets the plain action of `sig`, SIG_DFL or SIG_IGN; the one it had in `old`.
+void setAction(int sig, void (*handler)(int), struct sigaction* old = nullptr) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    sigaction(sig, &action, old);
+}
+
+void setMask(int how, int sig) {
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, sig);
+    sigprocmask(how, &only, nullptr);
+}
+
+// Stops the process as SIGTSTP does by default, unless a SIGCONT has come
+// since `seen` was counted. The stop is a SIGTSTP sent to the process while
+// it is held (it is, in its handler), so that the kernel, which discards a
+// pending stop when a SIGCONT is sent, drops it for any SIGCONT that comes
+// from then on; one that came before it was sent is seen in the count (its
+// handler runs on the way back from kill) and the stop dropped by ignoring
+// it a moment. Released with the default action, it stops the process; in
+// a process group no shell watches over (an orphaned one, the session
+// leader's) the kernel discards it, as it would the user's Ctrl-Z. The
+// handler is put back before the signal is held no more.
+void stopUnlessContinued(sig_atomic_t seen) {
+    if (continues != seen) return;
+    struct sigaction handler {};
+    setAction(SIGTSTP, SIG_DFL, &handler);
+    kill(getpid(), SIGTSTP);
+    if (continues != seen) {
+        setAction(SIGTSTP, SIG_IGN);  // a pending signal ignored is discarded
+        setAction(SIGTSTP, SIG_DFL);
+    }
+    setMask(SIG_UNBLOCK, SIGTSTP);  // the stop, if it still stands
+    setMask(SIG_BLOCK, SIGTSTP);
+    sigaction(SIGTSTP, &handler, nullptr);
+}
+
+// Ctrl-Z, or a SIGTSTP from outside, at any moment: the terminal as it was
+// before the program (the reset string, the saved modes), the stop, and on
+// the way back the program's modes and a redraw. A SIGCONT that comes
+// before the stop takes hold undoes it, so that a burst of stops and
+// continues leaves the program running whatever their timing, and no stop
+// is left over to land after the last SIGCONT or after `fg`.
+void onStop(int) {
+    // SIGCONT is held from the moment the kernel took the SIGTSTP for this
+    // handler: one that came since, even before the handler's first step,
+    // waits, and is counted only once `seen` is.
+    const sig_atomic_t seen = continues;
+    const int savedErrno = errno;
+    if (inForeground()) {
+        if (tcgetattr(STDIN_FILENO, &programModes) == 0) haveProgramModes = true;
+        writeResetWithoutBlocking();
+        if (haveSavedModes) tcsetattr(STDIN_FILENO, TCSANOW, &savedModes);
+    }
+    setMask(SIG_UNBLOCK, SIGCONT);
+    stopUnlessContinued(seen);
+    takeTerminalBack();
+    errno = savedErrno;
+}
+
+void catchSignal(int sig, void (*handler)(int), int flags, int alsoHeld = 0) {
     struct sigaction old {};
     sigaction(sig, nullptr, &old);
     if (old.sa_handler == SIG_IGN) return;  // as under nohup: leave it ignored
     struct sigaction action {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = flags;  // no SA_RESTART: a waiting read returns at once
+    // The terminal's job-control signals held in every handler: one that
+    // sets the modes from the background must not be stopped for it.
+    sigaddset(&action.sa_mask, SIGTTOU);
+    sigaddset(&action.sa_mask, SIGTTIN);
+    if (alsoHeld != 0) sigaddset(&action.sa_mask, alsoHeld);
+    // Without SA_RESTART a waiting read returns at once, as it must for a
+    // termination signal.
+    action.sa_flags = flags;
     sigaction(sig, &action, nullptr);
 }
 
@@ -113,9 +212,23 @@ void catchSignals() {
     for (int sig : endingSignals) catchSignal(sig, onTerminationSignal, 0);
     for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
         catchSignal(sig, onFatalSignal, SA_RESETHAND | SA_NODEFER);
+    // Restarting: a stop must not fail a write or a read in progress.
+    catchSignal(SIGTSTP, onStop, SA_RESTART, SIGCONT);
+    catchSignal(SIGCONT, onContinue, SA_RESTART);
+}
+
+void saveProgramModes() { haveProgramModes = tcgetattr(STDIN_FILENO, &programModes) == 0; }
+
+bool redrawDue() { return toRedraw != 0; }
+
+bool redrawAfterStop() {
+    if (toRedraw == 0) return false;
+    toRedraw = 0;
+    return true;
 }
 
 void holdSuspension() {
+    ending = 1;
     sigset_t jobControl;
     sigemptyset(&jobControl);
     for (int sig : {SIGTSTP, SIGTTIN, SIGTTOU}) sigaddset(&jobControl, sig);

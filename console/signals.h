@@ -17,8 +17,17 @@ void saveTerminalModes();
 // are left out.
 void appendResetSequence(const char* text);
 // Installs the handlers; a signal ignored at start (as under nohup) stays
-// ignored.
+// ignored. SIGTSTP (Ctrl-Z) and SIGCONT are the program's own, not curses':
+// the stop gives the terminal back as it was, a SIGCONT that comes before
+// the stop takes hold undoes it, and on the way back the program's modes
+// are set again and the screen is to be drawn whole.
 void catchSignals();
+// Remembers the modes curses has set, for the way back from a stop.
+void saveProgramModes();
+// Whether the screen is to be drawn whole, after a stop or a SIGCONT: due
+// says so, and after says so once, for the drawing that does it.
+bool redrawDue();
+bool redrawAfterStop();
 // From the moment the program begins to end: Ctrl-Z and the other job
 // control signals are held until the process is gone, so that no
 // suspension (whose return puts curses' modes back) comes after the

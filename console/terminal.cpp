@@ -15,9 +15,12 @@
 // acted on here, in order; at any other time the handler itself restores
 // the terminal and ends the program. The terminal is taken as gone only
 // when the system says so, never from how often the wait is woken: a held
-// Ctrl-Z wakes it many times a second. Once the program begins to end,
-// Ctrl-Z is held off until it is gone (curses' suspension would put its own
-// modes back on its return), and the modes of before the start are set last.
+// Ctrl-Z wakes it many times a second. Ctrl-Z (and any stop from outside)
+// is the program's own, not curses': the handler gives the terminal back
+// and stops, and on the way back the screen is drawn whole. Once the
+// program begins to end, Ctrl-Z is held off until it is gone (the way back
+// would put the program's modes on again), and the modes of before the
+// start are set last.
 #include "console/terminal.h"
 
 #include "console/console.h"
@@ -207,6 +210,7 @@ void CursesTerminal::start() {
     keypad(stdscr, TRUE);
     curs_set(1);
     clearok(curscr, TRUE);
+    saveProgramModes();
 
     if (!coloursRefused() && has_colors() && start_color() == OK) {
         // Every cell gets an explicit pair; the terminal's own default colours
@@ -254,6 +258,8 @@ int CursesTerminal::terminalRow(const Screen& screen, int y) const {
 }
 
 void CursesTerminal::present(const Screen& screen) {
+    // Back from a stop: whatever the shell wrote meanwhile goes.
+    if (redrawAfterStop()) clearok(curscr, TRUE);
     const bool small = LINES < Screen::rows - 1 || COLS < Screen::cols;
     if (small) {
         erase();
@@ -340,6 +346,10 @@ Key CursesTerminal::readKey(const Screen& screen) {
             }
             // Woken without a key: a signal, the idle time, or a terminal
             // that has gone away (which must not make this loop spin).
+            if (redrawDue()) {
+                present(screen);
+                continue;
+            }
             if (terminalGone(readError)) {
                 restore();
                 restoreTerminalModes();

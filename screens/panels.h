@@ -30,7 +30,8 @@ PanelModel panelModel();
 
 // Results panel: clears it and writes the labels.
 void OUTPUTSCREEN();
-// Writes the terrain line, every result and the overflow line.
+// Writes the terrain line, every result and the warning line: the
+// overflow, or more power received than sent.
 void DISPLAYRESULTS();
 // The red terrain line: " Terrain: " and the description of terrain N.
 void terrainLine();

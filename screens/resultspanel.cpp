@@ -192,6 +192,14 @@ void receivedRows(double fs, double pin, double vin, double db, double s) {
     padTo(62);
 }
 
+// Row 19's warning when the receiver would get more power than is sent:
+// the radiation field the models give holds only beyond the near field,
+// and with gains of 3 and efficiencies of at most 100 % the received power
+// passes the sent only nearer than a quarter of a wavelength. The figures
+// stand as computed.
+constexpr std::string_view moreReceivedThanSent =
+    " MORE POWER RECEIVED THAN SENT: NEARER THAN A WAVELENGTH. RESULTS INVALID.";
+
 void classicResults() {
     fixedRow(9, CS.BASICDB);
     fixedRow(10, CS.SOILDB);
@@ -205,6 +213,7 @@ void classicResults() {
     if (CS.FLAG == 'B') {
         writeText(" NUMERICAL OVERFLOW. RESULTS INVALID. REDUCE FREQ, PATH LENGTH OR GROUND LOSS.");
     } else {
+        if (CS.PIN > CS.PT) writeText(moreReceivedThanSent);
         padTo(78);  // erases a warning left from an earlier display
     }
 }
@@ -219,7 +228,7 @@ void emptyField(int row, int lastColumn) {
 
 // The method caps nothing, so the overflow warning has no place here; row
 // 19 says instead which input lies outside the method's range, with the
-// method's figures left empty.
+// method's figures left empty, or warns of more power received than sent.
 void p368Results() {
     const P368Figures f = p368Figures();
     if (!f.refusal.empty()) {
@@ -241,6 +250,10 @@ void p368Results() {
     receivedRows(f.fieldUvm, f.rxPowerW, f.rxVoltageUv, overS9Db,
                  9 + std::log2(f.rxVoltageUv / 50));
     GOTOXY(1, 19);
+    if (f.rxPowerW > CS.PT) {
+        TEXTCOLOR(lightMagenta + blink);
+        writeText(moreReceivedThanSent);
+    }
     padTo(78);
 }
 

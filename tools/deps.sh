@@ -6,7 +6,8 @@
 #   tools/deps.sh --test      and the tests, benchmarks and test tools
 #                             (make test, make bench, make accuracy, make screenshot)
 #   tools/deps.sh --fuzz      and the fuzzers (make fuzz)
-#   tools/deps.sh --lint      and the test set with the style and static checks (make lint)
+#   tools/deps.sh --lint      and the test set with the style and static checks, and
+#                             groff for the manual page's (make lint)
 #   tools/deps.sh --package   and building and checking the Debian package (make package)
 #
 # Several sets may be named at once.
@@ -14,14 +15,15 @@ set -eu
 # libcerf: the Faddeeva function of the ITU-R P.368 method, linked by the
 # program. CLI11: the command-line parser, header-only, needed to build it.
 runtime="cmake make g++ pkg-config libncurses-dev libcerf-dev libcli11-dev"
-# Arb: the special-function oracle of the tests.
-tests="libgtest-dev libbenchmark-dev libvterm-dev libflint-arb-dev"
+# Arb: the special-function oracle of the tests; man-db: the manual page
+# as man shows it, for the test of make man and make install.
+tests="libgtest-dev libbenchmark-dev libvterm-dev libflint-arb-dev man-db"
 packages=$runtime
 for set in "$@"; do
     case $set in
         --test) packages="$packages $tests" ;;
         --fuzz) packages="$packages clang libclang-rt-dev" ;;
-        --lint) packages="$packages $tests clang-format clang-tidy" ;;
+        --lint) packages="$packages $tests clang-format clang-tidy groff-base" ;;
         --package) packages="$packages dpkg-dev file lintian" ;;
         *)
             echo "usage: tools/deps.sh [--test] [--fuzz] [--lint] [--package]" >&2

@@ -30,8 +30,9 @@ example 136k table --frequency 0.137 --tx-efficiency 0.1 --tx-height 10 --rx-hei
     --svg docs/table-160m.svg >/dev/null
 
 # Planning a path: a mixed path, the reach of a broadcast station, an LF
-# amateur's licence power; the classic model's notes on standard error are
-# left out of the blocks.
+# amateur's licence power (1 W EIRP at 137 kHz in the US, FCC Part 97,
+# 97.313); the classic model's notes on standard error are left out of the
+# blocks.
 example coastal table --frequency 1.5 --path 40:medium-dry-ground,60:sea,land --emrp 1000 \
     --distance 10:300:13 --model p368 --format text
 "$pathcalc" table --frequency 1.5 --path 40:medium-dry-ground,60:sea,land --emrp 1000 \
@@ -40,11 +41,11 @@ example reach5kw reach --field 2mV/m,0.5mV/m --frequency 1 --sigma 0.006 --epsil
     --power 5000 --format text
 "$pathcalc" reach --field 2mV/m,0.5mV/m --frequency 1 --sigma 0.006 --epsilon 15 --power 5000 \
     --svg docs/reach-5kw.svg >/dev/null
-example lf137k table --frequency 0.137 --eirp 5 --path land --rx-efficiency 1 --field-unit uV/m \
+example lf137k table --frequency 0.137 --eirp 1 --path land --rx-efficiency 1 --field-unit uV/m \
     --distance 10:3000:6 --format text 2>/dev/null
-example lf137kreach reach --field S9,S5 --frequency 0.137 --eirp 5 --path land \
+example lf137kreach reach --field S9,S5 --frequency 0.137 --eirp 1 --path land \
     --rx-efficiency 1 --format text 2>/dev/null
-"$pathcalc" table --frequency 0.137 --eirp 5 --path land --distance 1:5000:241 \
+"$pathcalc" table --frequency 0.137 --eirp 1 --path land --distance 1:5000:241 \
     --svg docs/lf-137k.svg 2>/dev/null >/dev/null
 
 awk -v work="$work" '

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace pathcalc::e2e {
@@ -279,6 +280,63 @@ TEST(CalcScreen, LowerCaseLettersOpenTheirPrompts) {
         ASSERT_TRUE(s.waitFor([&] { return waitingForCommand(s); }));
     }
     s.settle(30);
+    expectScreen(s, example1Screen());
+}
+
+// D 0 (taken as 0.1 km) and F 0.001 MHz from the worked example: 0.0
+// wavelengths, where the far-field formulas give the receiver 51 kW from
+// 100 W. Every figure stands as computed; the warning line says what they
+// are worth, in the overflow warning's place and colours.
+TEST(CalcScreen, MoreReceivedThanSentGolden) {
+    Session s(PATHCALC_BINARY);
+    enter(s, example1Inputs);
+    // The path length with D, then the frequency with F.
+    const auto pathAndFrequency = [&](const std::string& km, const std::string& mhz) {
+        for (const auto& [key, prompt, answer] :
+             {std::tuple{"d", "Enter ground path length", km + "\r"},
+              std::tuple{"f", "Enter Frequency", mhz + "\r"}}) {
+            s.send(key);
+            ASSERT_TRUE(s.waitForText(prompt));
+            s.send(answer);
+            ASSERT_TRUE(s.waitFor([&] { return waitingForCommand(s); }));
+        }
+        s.settle(30);
+    };
+    ASSERT_NO_FATAL_FAILURE(pathAndFrequency("0", "0.001"));
+    Golden g = example1Screen();
+    g.lines = {
+        " D. Ground path, kilometres     0.1      P. Tx power output, watts ...    100.0",
+        " G. Type of terrain .......       7      T. Tx antenna effncy, percent  10.0000",
+        " F. Frequency, megahertz ..   0.001      R. Rx antenna effncy, percent   1.0000",
+        "",
+        " Terrain: Flat, marshy, slow streams, grasses, weeds, bushes.       R=150  K=15",
+        "",
+        "               Ground path distance      0.1  miles",
+        "                 ..    ..     ..         0.0  wavelengths",
+        "          Distance to radio horizon    800.0  kilometres",
+        "      RF \"skin\" depth in the ground    195.2  metres",
+        "",
+        "               Basic spreading loss    -57.1  dB incl ant gains rel isotropic",
+        "      Additional loss in the ground      0.0  ..",
+        "   Earth curvature diffraction loss      0.0  ..",
+        "   Total path loss between antennas    -57.1  ..",
+        "",
+        " Overall loss Tx output to Rx input    -27.1  dB includes antenna efficiency",
+        "   Field strength at receiving site   300.00  milli-volts per metre",
+        "    Power input to matched receiver 51293.85  watts",
+        "      50-ohm matched receiver input  1601.47  volts                  S9 = 50uV",
+        "           Receiver S-meter reading   S9 + 150  decibels      One S-unit = 6dB",
+        " MORE POWER RECEIVED THAN SENT: NEARER THAN A WAVELENGTH. RESULTS INVALID.",
+        keyHelp23,
+        keyHelp24,
+        keyHelp25,
+    };
+    g.colours.push_back({22, 22, 2, 75, 13, 0, true});
+    expectScreen(s, g);
+
+    // Back to the worked example's inputs: the line goes, the screen is the
+    // example's cell for cell.
+    ASSERT_NO_FATAL_FAILURE(pathAndFrequency("20", "1.8"));
     expectScreen(s, example1Screen());
 }
 

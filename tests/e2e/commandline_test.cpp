@@ -1,13 +1,18 @@
 // The top of the command line and the terrain list, without a terminal:
 // -h is --help, the help names the keys' manual page and the subcommands,
 // `pathcalc terrains` writes the 18 terrain types as text, CSV and JSON
-// Lines, and a bad argument is status 2 with a message naming it and
-// nothing written.
+// Lines, a bad argument is status 2 with a message naming it and nothing
+// written, and the manual page reads from a clone and once installed.
 #include "pty/process.h"
 #include "withoutterminal.h"
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,6 +35,47 @@ TEST(CommandLine, ShortHelpIsTheLongOneAndPointsOnward) {
     for (const char* names : {"man pathcalc", "pathcalc table --help", "pathcalc terrains",
                               "--model", "80 x 24", "M the model"})
         EXPECT_NE(longForm.out.find(names), std::string::npos) << names << "\n" << longForm.out;
+}
+
+// The output of a shell command, and its status in `status`.
+std::string shellOutput(const std::string& command, int& status) {
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return out;
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
+    status = pclose(pipe);
+    return out;
+}
+
+// The manual page from a clone, and installed: `make man` shows the page of
+// the clone as man shows one, and `make install PREFIX=...` puts it where
+// man finds it for PREFIX/bin on the PATH.
+TEST(CommandLine, TheManualPageReadsFromTheCloneAndOnceInstalled) {
+    char name[] = "/tmp/pathcalc-prefix-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    const std::string prefix = name;
+    // A make of its own, whatever make runs the tests.
+    const std::string make = std::string("env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make -s -C ") +
+                             PATHCALC_SOURCE_DIR + " BUILD=" + PATHCALC_BUILD_DIR + " JOBS=1 ";
+    int status = -1;
+    std::string page = shellOutput("MANPAGER=cat MANWIDTH=80 " + make + "man 2>&1", status);
+    EXPECT_EQ(status, 0) << page;
+    // As read: the blanks of justified lines and their line ends one blank.
+    std::replace(page.begin(), page.end(), '\n', ' ');
+    page.erase(
+        std::unique(page.begin(), page.end(), [](char a, char b) { return a == ' ' && b == ' '; }),
+        page.end());
+    EXPECT_NE(page.find("pathcalc terrains): from perfectly conducting"), std::string::npos)
+        << page;
+    const std::string installed = shellOutput(make + "install PREFIX=" + prefix + " 2>&1", status);
+    EXPECT_EQ(status, 0) << installed;
+    const std::string found = shellOutput(
+        "env -u MANPATH PATH=" + prefix + "/bin:/usr/bin:/bin man -w pathcalc 2>&1", status);
+    EXPECT_EQ(status, 0) << found;
+    EXPECT_EQ(found, prefix + "/share/man/man1/pathcalc.1.gz\n");
+    std::error_code ignored;
+    std::filesystem::remove_all(prefix, ignored);
 }
 
 // Terrain 2 (sea water, R 0.22, K 80), terrain 7 (R 150, K 15) and the

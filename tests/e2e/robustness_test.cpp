@@ -14,7 +14,9 @@
 #include <sys/syscall.h>
 #include <time.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -295,6 +297,71 @@ TEST(Robustness, ManyQuickSuspensionsUnderAShell) {
     }
     s.send("q");
     ASSERT_TRUE(s.waitFor([&] { return !introShown(s); }));
+    s.send("echo status $?\r");
+    EXPECT_TRUE(s.waitForText("status 0")) << s.screenText();
+}
+
+// The state letter of process `pid` in /proc ('T' stopped), or 0.
+char processState(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t paren = stat.rfind(')');
+    return paren == std::string::npos || paren + 2 >= stat.size() ? '\0' : stat[paren + 2];
+}
+
+// The one child of process `pid`, or -1.
+pid_t onlyChild(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
+    pid_t child = -1;
+    in >> child;
+    return child;
+}
+
+// Stops and continues sent from outside (a job-control tool, a debugger,
+// a supervisor), fifty pairs of SIGTSTP and SIGCONT in a burst, to the
+// P.368 panel run as a job of an interactive shell: each SIGCONT undoes any
+// stop still pending, so that the program runs once the last has come, in
+// the terminal's foreground, with its screen put back, and the shell never
+// saw it stop. Brought back with `fg` after a stop of its own, it runs and
+// stops no more.
+TEST(Robustness, StopsAndContinuesFromOutsideLeaveItRunning) {
+    SessionOptions o;
+    o.args = {"--norc", "--noprofile", "-i"};
+    Session s("/bin/bash", o);
+    s.send(std::string(PATHCALC_BINARY) + " --model p368\r");
+    ASSERT_NO_FATAL_FAILURE(enter(s, {"20", "7", "1.8", "100", "10", "1"}));
+    const Shown panel = shown(s);
+    const pid_t program = onlyChild(s.pid());
+    ASSERT_GT(program, 0);
+    for (int i = 0; i < 50; ++i) {
+        kill(program, SIGTSTP);
+        kill(program, SIGCONT);
+    }
+    s.settle(300);
+    EXPECT_NE(processState(program), 'T') << "stopped after the last SIGCONT";
+    EXPECT_EQ(s.screenText().find("Stopped"), std::string::npos) << s.screenText();
+    ASSERT_TRUE(s.waitFor([&] { return differenceFrom(s, panel).empty(); }))
+        << differenceFrom(s, panel);
+    const std::string before = frequencyShown(s);
+    s.send("2");  // it takes keys: 2 raises the frequency on the panel
+    ASSERT_TRUE(s.waitFor([&] { return frequencyShown(s) != before; })) << s.screenText();
+
+    // Stopped with Ctrl-Z while pairs keep coming, then brought back.
+    s.send(ctrlZ);
+    ASSERT_TRUE(s.waitForText("Stopped")) << s.screenText();
+    for (int i = 0; i < 50; ++i) {
+        kill(program, SIGTSTP);
+        kill(program, SIGCONT);
+    }
+    s.settle(300);
+    s.send("fg\r");
+    ASSERT_TRUE(s.waitFor([&] { return s.screenText().find("Stopped") == std::string::npos; }))
+        << s.screenText();
+    s.settle(300);
+    EXPECT_NE(processState(program), 'T') << "stopped again after fg";
+    EXPECT_EQ(s.screenText().find("Stopped"), std::string::npos) << s.screenText();
+    s.send("q");
+    ASSERT_TRUE(s.waitFor([&] { return !waitingForCommand(s); }));
     s.send("echo status $?\r");
     EXPECT_TRUE(s.waitForText("status 0")) << s.screenText();
 }

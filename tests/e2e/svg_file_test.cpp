@@ -329,6 +329,27 @@ TEST_F(SvgFile, AnothersFileIsWrittenInPlaceWhereReplacingItWouldFailOrTakeIt) {
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"closed.svg", "roots.svg", "theirs.svg"}))
         << "no temporary left";
+
+    // Root without the privilege over files it does not own (CAP_FOWNER
+    // dropped, as in some containers), which a sticky folder asks to
+    // replace another's file: written in place, its owner and mode kept.
+    const std::string theirs = sticky + "/theirs.svg";
+    struct stat before {};
+    ASSERT_EQ(stat(theirs.c_str(), &before), 0);
+    Invocation how;
+    how.program = "/usr/bin/setpriv";
+    how.args = {"--bounding-set", "-fowner", program, "table", "-f", "1.8", "--svg", theirs};
+    const Finished r = runProgram(how);
+    if (r.err.rfind("setpriv:", 0) == 0) GTEST_SKIP() << r.err;
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out, "");
+    struct stat after {};
+    ASSERT_EQ(stat(theirs.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_uid, other);
+    EXPECT_EQ(after.st_mode & 07777, 0666u);
+    EXPECT_TRUE(isPicture(contents(theirs)));
+    EXPECT_EQ(filesIn(sticky).size(), 3u) << "no temporary left";
 }
 
 TEST_F(SvgFile, TheFileOfStandardOutputIsRefused) {

@@ -445,5 +445,83 @@ TEST(InputsLine, TheAtmosphereAndItsScaleHeightAreRecordedAndTitled) {
     EXPECT_EQ(line.find("scale height"), std::string::npos) << "the straight rays have none";
 }
 
+// The arguments of a font macro line (".BR a \"b c\" d"), as troff reads
+// them: blanks part them, double quotes keep blanks in one.
+std::vector<std::string> macroArguments(const std::string& line) {
+    std::vector<std::string> args;
+    std::string arg;
+    bool quoted = false, inArg = false;
+    for (const char c : line.substr(line.find(' ') + 1)) {
+        if (c == '"') {
+            quoted = !quoted;
+            inArg = true;
+        } else if (c == ' ' && !quoted) {
+            if (inArg) args.push_back(arg);
+            arg.clear();
+            inArg = false;
+        } else {
+            arg += c;
+            inArg = true;
+        }
+    }
+    if (inArg) args.push_back(arg);
+    return args;
+}
+
+// The alternating font macros join their arguments without a blank: a word
+// that ends one and a word that starts the next read as one word
+// ("terrains): from perfectly" as "terrains):fromperfectly").
+TEST(ManualPage, TheFontMacrosJoinNoTwoWords) {
+    std::istringstream page(contents(PATHCALC_MANUAL_PAGE));
+    std::string line;
+    for (int n = 1; std::getline(page, line); ++n) {
+        bool alternating = false;
+        for (const char* macro : {".BR ", ".RB ", ".BI ", ".IB ", ".IR ", ".RI "})
+            alternating = alternating || line.starts_with(macro);
+        if (!alternating) continue;
+        const std::vector<std::string> args = macroArguments(line);
+        for (std::size_t i = 1; i < args.size(); ++i) {
+            const std::string before = plain(args[i - 1]), after = plain(args[i]);
+            const bool joined = !before.empty() && !after.empty() &&
+                                std::isalnum(static_cast<unsigned char>(before.back())) &&
+                                std::isalnum(static_cast<unsigned char>(after.front()));
+            EXPECT_FALSE(joined) << "line " << n << ": " << line;
+        }
+    }
+}
+
+// The exit status of a bad argument names every command that gives it.
+TEST(ManualPage, ExitStatusTwoNamesEveryCommand) {
+    const std::string page = contents(PATHCALC_MANUAL_PAGE);
+    const std::size_t section = page.find("\n.SH EXIT STATUS");
+    ASSERT_NE(section, std::string::npos);
+    const std::size_t two = page.find("\n.B 2\n", section);
+    ASSERT_NE(two, std::string::npos);
+    const std::string entry = page.substr(two, page.find("\n.TP", two + 1) - two);
+    for (const char* command : {"pathcalc table", "pathcalc reach", "pathcalc terrains"})
+        EXPECT_NE(entry.find(command), std::string::npos) << command << " in" << entry;
+}
+
+// The examples on 137 kHz, in the README and the manual page, use the
+// power a 2200 m licence gives: 1 W EIRP in the US (FCC Part 97, 97.313),
+// which the README names; 5 W EIRP is the 630 m band's.
+TEST(ManualPage, The137kHzExamplesUseTheLicencesPower) {
+    std::size_t examples = 0;
+    for (const char* path : {PATHCALC_MANUAL_PAGE, PATHCALC_README}) {
+        SCOPED_TRACE(path);
+        std::istringstream text(contents(path));
+        std::string line;
+        while (std::getline(text, line)) {
+            line = plain(line);
+            const std::size_t eirp = line.find("--eirp ");
+            if (line.find("0.137") == std::string::npos || eirp == std::string::npos) continue;
+            ++examples;
+            EXPECT_LE(std::stod(line.substr(eirp + 7)), 1) << line;
+        }
+    }
+    EXPECT_GE(examples, 3u) << "the table and the reach of the README, the manual page's reach";
+    EXPECT_NE(contents(PATHCALC_README).find("FCC Part 97, \u00a7 97.313"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace pathcalc

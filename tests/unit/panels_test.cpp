@@ -1,8 +1,9 @@
 // The input and results panels on the in-memory screen: labels, fields,
-// unit choices at their boundaries, the S-meter reading, the overflow line,
+// unit choices at their boundaries, the S-meter reading, the warning line,
 // the entry prompts with their limits, and values that get shorter.
 #include "screens/panels.h"
 #include "console/console.h"
+#include "model/propagation.h"
 #include "model/state.h"
 #include "model/terrain.h"
 #include "screens/regions.h"
@@ -45,6 +46,7 @@ protected:
         CS.S = 5;
         CS.DB = 0;
         CS.FLAG = 'A';
+        CS.PT = 100;  // more than the receiver gets
         INPUTSCREEN();
         OUTPUTSCREEN();
     }
@@ -170,6 +172,59 @@ TEST_F(Panels, OverflowLineShownThenErased) {
     CS.FLAG = 'A';
     DISPLAYRESULTS();
     EXPECT_EQ(row(19), "");
+}
+
+// More power into the receiver than the transmitter sends: the warning in
+// the overflow line's place and colours, on either panel, the figures as
+// they are; at the sent power itself, or with the overflow, not.
+TEST_F(Panels, MoreReceivedThanSentIsWarnedOf) {
+    const std::string warning =
+        " MORE POWER RECEIVED THAN SENT: NEARER THAN A WAVELENGTH. RESULTS INVALID.";
+    const struct {
+        double pin;
+        char flag;
+        const char* shown;
+        const char* why;
+    } cases[] = {
+        {100.0001, 'A', warning.c_str(), "just above the sent power"},
+        {100, 'A', "", "the sent power itself"},
+        {51293.85, 'B', " NUMERICAL OVERFLOW", "the overflow warning first"},
+        {1e-9, 'A', "", "an ordinary path"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        CS.PIN = c.pin;
+        CS.FLAG = c.flag;
+        DISPLAYRESULTS();
+        EXPECT_EQ(row(19).find(c.shown), 0u) << row(19);
+        if (c.shown[0] == '\0') {
+            EXPECT_EQ(row(19), "");
+        } else {
+            EXPECT_EQ(console.at(2, 22), (Cell{row(19)[1], 13, 0, true}));
+        }
+    }
+    CS.PIN = 100.0001;
+    CS.FLAG = 'A';
+    DISPLAYRESULTS();
+    EXPECT_EQ(row(16), std::string("    Power input to matched receiver") + "   100.00" + "  watts")
+        << "the figure as it is";
+
+    // The P.368 panel at 10 kHz and 100 m: a twentieth of a wavelength.
+    CS.F = 0.01;
+    CS.KM = 0.1;
+    CS.ET = 100;
+    CS.ER = 100;
+    CS.R = 150;
+    CS.K = 15;
+    COMPUTE();
+    setPanelModel(PanelModel::p368);
+    DISPLAYRESULTS();
+    EXPECT_EQ(row(19), warning);
+    CS.KM = 100;
+    COMPUTE();
+    DISPLAYRESULTS();
+    EXPECT_EQ(row(19), "") << "a hundred km on: the line goes";
+    setPanelModel(PanelModel::classic);
 }
 
 TEST_F(Panels, TerrainLineInItsTwoColours) {
