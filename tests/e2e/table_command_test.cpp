@@ -128,10 +128,11 @@ TEST(TableCommand, WritesOneRowPerDistance) {
     const Result text = run({"table", "-f", "0.136", "-d", "1,10,100", "--format", "text",
                              "--model", "p368", "--tx-height", "10", "--rx-height", "10"});
     ASSERT_EQ(text.status, 0) << text.err;
-    // Three header lines, three rows, and the legend of the near-field mark
-    // of the row at 1 km (the wavelength is 2.2 km).
-    EXPECT_EQ(lines(text.out).size(), 7u);
-    EXPECT_NE(text.out.find("dB(uV/m)"), std::string::npos);
+    // Four header lines (the model, heads on two lines, the units), three
+    // rows, and the legend of the near-field mark of the row at 1 km (the
+    // wavelength is 2.2 km).
+    EXPECT_EQ(lines(text.out).size(), 8u);
+    EXPECT_NE(text.out.find("dBuV/m"), std::string::npos);
     EXPECT_EQ(text.out.find("classic"), std::string::npos);
 }
 
@@ -170,7 +171,8 @@ TEST(TableCommand, ClassicValuesAreThoseTheCalculatorShows) {
              "--rx-efficiency", "1", "--format", "text", "--model", "classic"});
     ASSERT_EQ(t.status, 0) << t.err;
     const std::string row = lines(t.out).back();
-    const std::string trimmed = loss.substr(loss.find_first_not_of(' '));
+    const std::size_t first = loss.find_first_not_of(' ');
+    const std::string trimmed = loss.substr(first, loss.find_last_not_of(' ') + 1 - first);
     EXPECT_NE(row.find(" " + trimmed + " "), std::string::npos) << "screen: " << loss << "\n"
                                                                 << row;
     // The panel shows "   S-units" below S9: "      4.6  S-units".

@@ -322,11 +322,13 @@ TEST(Text, ColumnsLineUpUnderTheirUnits) {
         TableWriter w(Format::text, models, out);
         ASSERT_TRUE(writeTable(example(models), d, w, nullptr));
         const std::vector<std::string> lines = splitLines(out.text, "\n");
-        // The rows, and the legend of the near-field mark that the first
-        // row, at 50 m, has (the wavelength is 167 m).
-        ASSERT_EQ(lines.size(), 3u + 11u + 1u);
-        EXPECT_NE(lines[2].find("dB(uV/m)"), std::string::npos) << lines[2];
-        EXPECT_EQ(lines[3].back(), '*') << lines[3];
+        // Four lines of heads (the models, the quantities on one line or
+        // two, the units), the rows, and the legend of the near-field mark
+        // that the first row, at 50 m, has (the wavelength is 167 m).
+        constexpr std::size_t heads = 4;
+        ASSERT_EQ(lines.size(), heads + 11u + 1u);
+        EXPECT_NE(lines[heads - 1].find("dBuV/m"), std::string::npos) << lines[heads - 1];
+        EXPECT_EQ(lines[heads].back(), '*') << lines[heads];
         EXPECT_EQ(lines.back().rfind("* near field (within a wavelength", 0), 0u) << lines.back();
         // Cells hold no blanks and stand right-aligned: every row's cells
         // end in the same columns, and each unit ends where its column does.
@@ -336,20 +338,58 @@ TEST(Text, ColumnsLineUpUnderTheirUnits) {
                 if (line[i] != ' ' && (i + 1 == line.size() || line[i + 1] == ' ')) e.push_back(i);
             return e;
         };
-        const std::vector<std::size_t> columns = ends(lines[3]);
+        const std::vector<std::size_t> columns = ends(lines[heads]);
         EXPECT_EQ(columns.size(), models == Models::both      ? 11u
                                   : models == Models::classic ? 7u
                                                               : 6u);
         // The other rows, unmarked, end where the first does but for the mark.
         const std::vector<std::size_t> unmarked(columns.begin(), columns.end() - 1);
-        for (std::size_t k = 4; k + 1 < lines.size(); ++k)
+        for (std::size_t k = heads + 1; k + 1 < lines.size(); ++k)
             EXPECT_EQ(ends(lines[k]), unmarked) << lines[k];
-        for (const std::size_t e : ends(lines[2]))
-            EXPECT_NE(std::find(columns.begin(), columns.end(), e), columns.end())
-                << "unit ending at " << e << "\n"
-                << lines[2] << "\n"
-                << lines[3];
+        for (std::size_t head = 1; head < heads; ++head)
+            for (const std::size_t e : ends(lines[head]))
+                EXPECT_NE(std::find(columns.begin(), columns.end(), e), columns.end())
+                    << "head ending at " << e << "\n"
+                    << lines[head] << "\n"
+                    << lines[heads];
     }
+}
+
+// Both models' columns fit the 80 columns of the calculator's terminal in
+// every field unit, with every column kept, from a row close in to the far
+// end of the classic model's range, and from the weakest power to the
+// strongest; the heads say which loss each model's is.
+TEST(Text, BothModelsFitEightyColumns) {
+    const struct {
+        double powerW, efficiency;
+        const char* why;
+    } powers[] = {{100, 10, "a typical station"},
+                  {0.1, 0.0001, "the weakest: fields far below a microvolt"},
+                  {1000000, 100, "the strongest: fields of volts per metre"}};
+    for (const planning::FieldUnit unit :
+         {planning::FieldUnit::dBuVm, planning::FieldUnit::uVm, planning::FieldUnit::mVm})
+        for (const auto& p : powers) {
+            SCOPED_TRACE(std::string(planning::unitName(unit)) + ", " + p.why);
+            PathInputs in = example();
+            in.powerW = p.powerW;
+            in.txEfficiency = in.rxEfficiency = p.efficiency;
+            DistanceList d;
+            std::string error;
+            ASSERT_TRUE(d.parse("0.001:20000:24", error));
+            Collected out;
+            TableWriter w(Format::text, Models::both, out, unit);
+            ASSERT_TRUE(writeTable(in, d, w, nullptr));
+            const std::vector<std::string> lines = splitLines(out.text, "\n");
+            for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << line;
+            // Every column has its cell in a row both models cover.
+            const std::string& both = lines[4 + 12];
+            std::size_t cells = 0;
+            for (std::size_t i = 0; i < both.size(); ++i)
+                cells += both[i] != ' ' && (i == 0 || both[i - 1] == ' ');
+            EXPECT_EQ(cells, 10u) << both;
+            EXPECT_NE(lines[1].find("Tx-Rx"), std::string::npos) << lines[1];
+            EXPECT_NE(lines[1].find("basic"), std::string::npos) << lines[1];
+        }
 }
 
 TEST(Text, SMeterAsTheResultsPanelShowsIt) {
