@@ -352,7 +352,7 @@ namespace {
 
 // A number in a title, "%" and units after it.
 std::string titled(double v, std::string_view before, std::string_view after) {
-    return std::string(before) + shortestNumber(v) + std::string(after);
+    return std::string(before) + titleNumber(v) + std::string(after);
 }
 
 // Constants as the title shows them.
@@ -384,10 +384,10 @@ std::string groundTitle(const Request& r) {
     if (sections.size() <= sectionsTitledOneByOne) {
         std::string s = "path";
         for (const path::PathSection& p : sections)
-            s += (&p == &sections.front() ? " " : ", ") +
-                 (std::isinf(p.lengthKm) ? std::string("then ")
-                                         : shortestNumber(p.lengthKm) + " km ") +
-                 p.label;
+            s +=
+                (&p == &sections.front() ? " " : ", ") +
+                (std::isinf(p.lengthKm) ? std::string("then ") : titleNumber(p.lengthKm) + " km ") +
+                p.label;
         return s;
     }
     std::vector<std::string> grounds;
@@ -402,7 +402,7 @@ std::string groundTitle(const Request& r) {
     double endKm = 0;
     for (const path::PathSection& p : sections) endKm += p.lengthKm;
     return "path of " + std::to_string(sections.size()) + " sections over " + named +
-           (openEnded ? ", the last running on" : " to " + shortestNumber(endKm) + " km");
+           (openEnded ? ", the last running on" : " to " + titleNumber(endKm) + " km");
 }
 
 // The ground as the list of its sections, one for a homogeneous path.
@@ -773,6 +773,12 @@ const OptionDescriptor fieldUnit{
 };
 
 }  // namespace option
+
+std::string titleNumber(double v) {
+    double rounded = v;
+    readDecimal(significantDecimal(v, 6), rounded);
+    return shortestNumber(rounded);
+}
 
 std::string groundName(std::string_view label) {
     const bool terrainType =

@@ -887,6 +887,25 @@ TEST(TableRows, TheReceivedPowerHasAValueFarBeyondAWattsRange) {
     }
 }
 
+// A power made from another, 1 W EIRP's third of a watt, is titled to six
+// digits, as a reader takes it in; a megawatt in plain digits.
+TEST(FieldPicture, ADerivedPowerIsTitledToSixDigits) {
+    const struct {
+        double powerW;
+        const char* titled;
+    } cases[] = {{1.0 / 3, "power 0.333333 W"}, {1e6, "power 1000000 W"}};
+    for (const auto& c : cases) {
+        PathInputs in = example();
+        in.powerW = c.powerW;
+        in.txEfficiency = 100;
+        const std::vector<std::string> title = inputsTitle(tableOptions(), requestOf(in));
+        ASSERT_EQ(title.size(), 2u);
+        EXPECT_NE(title[0].find(c.titled), std::string::npos) << title[0];
+        EXPECT_NE(title[1].find(std::string("radiated ") + c.titled), std::string::npos)
+            << title[1];
+    }
+}
+
 TEST(FieldPicture, AHeightOfMinusZeroIsTitledZero) {
     PathInputs in = example();
     in.txHeightM = -0.0;
