@@ -4,8 +4,13 @@
 // reception prepared anew each time), and of 100,000 frequencies from 10 kHz
 // to 30 MHz at one place and time, prepared once, with time_per_sweep.
 // And time_per_preparation: the local time and the two time blocks' 1 MHz
-// world maps of one reception.
+// world maps of one reception. Last the rows of `pathcalc noise` for the
+// 100,000 frequencies, written as CSV into an output that discards them:
+// time_per_sweep is the command's time less its start.
 #include "noise/noise.h"
+#include "report/noisetable.h"
+
+#include "discard.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +18,8 @@
 #include <vector>
 
 namespace {
+
+using pathcalc::bench::Discard;
 
 using namespace pathcalc::noise;
 
@@ -82,6 +89,24 @@ void BM_Sweep100000Frequencies(benchmark::State& state) {
         benchmark::Counter(sweeps, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Sweep100000Frequencies)->Unit(benchmark::kMillisecond);
+
+void BM_NoiseRows100000Frequencies(benchmark::State& state) {
+    const std::vector<double> f = frequencies(100000);
+    for (auto _ : state) {
+        Discard out;
+        pathcalc::report::NoiseWriter writer(pathcalc::report::Format::csv, out);
+        const PreparedReception p(london);
+        bool ok = writer.header();
+        for (const double mhz : f)
+            ok = ok && writer.row(pathcalc::report::noiseRow(p, mhz, Environment::rural, 2500));
+        if (!(ok && writer.end())) state.SkipWithError("the output failed");
+        benchmark::DoNotOptimize(out.written);
+    }
+    state.counters["time_per_sweep"] =
+        benchmark::Counter(static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_NoiseRows100000Frequencies)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

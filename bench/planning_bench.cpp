@@ -16,6 +16,8 @@
 #include "report/table.h"
 #include "report/writers.h"
 
+#include "discard.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -23,14 +25,11 @@
 
 namespace {
 
+using pathcalc::bench::Discard;
+
 using namespace pathcalc;
 using namespace pathcalc::path;
 using namespace pathcalc::report;
-
-class Discard final : public Output {
-public:
-    bool write(std::string_view) override { return true; }
-};
 
 PathInputs coastal(bool mixed) {
     PathInputs in;

@@ -5,13 +5,16 @@
 // 100,000 rows as the work grows linearly, and allocations_per_row, which
 // should be 0: a row allocates nothing beyond the writer's one buffer.
 // Arguments: the models (0 both, 1 classic, 2 P.368), the format (0 CSV,
-// 1 text) and the number of rows.
+// 1 text), the number of rows, and whether the rows have the noise at the
+// receiver and their signal-to-noise ratios (1), the noise worked out once
+// before the rows as the table does.
 #include "path/distances.h"
 #include "path/row.h"
 #include "report/table.h"
 #include "report/writers.h"
 
 #include "allocations.h"
+#include "discard.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,17 +25,10 @@ using pathcalc::bench::counting;
 
 namespace {
 
+using pathcalc::bench::Discard;
+
 using namespace pathcalc::path;
 using namespace pathcalc::report;
-
-class Discard final : public Output {
-public:
-    bool write(std::string_view bytes) override {
-        written += static_cast<long long>(bytes.size());
-        return true;
-    }
-    long long written = 0;
-};
 
 void BM_Table(benchmark::State& state) {
     const Models models[] = {Models::both, Models::classic, Models::p368};
@@ -41,6 +37,8 @@ void BM_Table(benchmark::State& state) {
     in.terrain = 7;
     in.models = models[state.range(0)];
     const Format format = state.range(1) == 0 ? Format::csv : Format::text;
+    // A summer night's noise at 1.8 MHz in 2500 Hz, with its upper decile.
+    if (state.range(3) == 1) in.noise = ReceiverNoise{.fieldDbuVm = 12.3, .upperFieldDbuVm = 24.6};
     DistanceList distances;
     std::string error;
     if (!distances.parse("1:10000:" + std::to_string(state.range(2)), error))
@@ -49,7 +47,8 @@ void BM_Table(benchmark::State& state) {
     allocations = 0;
     for (auto _ : state) {
         Discard out;
-        TableWriter writer(format, in.models, out);
+        TableWriter writer(format, in.models, out, pathcalc::planning::FieldUnit::dBuVm,
+                           tableNoiseOf(in.noise));
         counting = true;
         const bool ok = writeTable(in, distances, writer, nullptr);
         counting = false;
@@ -67,10 +66,11 @@ void BM_Table(benchmark::State& state) {
     state.SetItemsProcessed(rows);
 }
 BENCHMARK(BM_Table)
-    ->ArgsProduct({{0, 1, 2}, {0}, {100000}})
-    ->Args({0, 1, 100000})
-    ->Args({0, 0, 10000})
-    ->ArgNames({"models", "text", "rows"})
+    ->ArgsProduct({{0, 1, 2}, {0}, {100000}, {0}})
+    ->Args({0, 1, 100000, 0})
+    ->Args({0, 0, 10000, 0})
+    ->Args({0, 0, 100000, 1})
+    ->ArgNames({"models", "text", "rows", "noise"})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -17,20 +17,23 @@ double logSpaced(double from, double to, long long index, long long count) {
     return from * std::pow(to / from, t);
 }
 
-bool DistanceList::parse(std::string_view text, std::string& error) {
+bool DistanceList::parse(std::string_view text, std::string& error, const ListReading& reading) {
     items_.clear();
     size_ = 0;
     if (text.empty()) {
-        error = "no distance given";
+        error = reading.nothing;
         return false;
     }
+    const auto number = [&reading](std::string_view t, double& v) {
+        return reading.number ? reading.number(t, v) : readDecimal(t, v);
+    };
     for (;;) {
         const std::size_t comma = text.find(',');
         const std::string_view part = text.substr(0, comma);
         DistanceItem item;
         const std::size_t colon = part.find(':');
         if (colon == std::string_view::npos) {
-            if (!readDecimal(part, item.fromKm)) {
+            if (!number(part, item.fromKm)) {
                 error = part.empty()          ? "an empty item in the list"
                         : beyondDoubles(part) ? inQuotes(part) + " is out of range"
                                               : inQuotes(part) + " is not a number";
@@ -45,7 +48,7 @@ bool DistanceList::parse(std::string_view text, std::string& error) {
                 return false;
             }
             const std::string_view to = rest.substr(0, colon2), count = rest.substr(colon2 + 1);
-            if (!readDecimal(from, item.fromKm) || !readDecimal(to, item.toKm)) {
+            if (!number(from, item.fromKm) || !number(to, item.toKm)) {
                 error = beyondDoubles(from) || beyondDoubles(to)
                             ? inQuotes(part) + ": A or B is out of range"
                             : inQuotes(part) + ": A and B must be numbers";
@@ -58,7 +61,7 @@ bool DistanceList::parse(std::string_view text, std::string& error) {
             }
         }
         if (!(item.fromKm > 0 && item.toKm > 0)) {
-            error = inQuotes(part) + ": distances must be more than 0 km";
+            error = inQuotes(part) + ": " + std::string(reading.notPositive);
             return false;
         }
         items_.push_back(item);

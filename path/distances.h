@@ -21,11 +21,20 @@ struct DistanceItem {
     long long count = 1;  // 1 for a single distance
 };
 
+// How a list reads its numbers and what its messages call them: by
+// default the distances' plain decimals in km. A list of frequencies,
+// also spaced on a logarithmic scale, reads them with their units.
+struct ListReading {
+    bool (*number)(std::string_view text, double& value) = nullptr;  // plain decimals when null
+    std::string_view nothing = "no distance given";
+    std::string_view notPositive = "distances must be more than 0 km";
+};
+
 class DistanceList {
 public:
     // Reads `text`; on failure returns false and says why in `error`
     // (without naming the option).
-    bool parse(std::string_view text, std::string& error);
+    bool parse(std::string_view text, std::string& error, const ListReading& reading = {});
 
     // The number of distances.
     long long size() const { return size_; }

@@ -10,12 +10,24 @@
 #include "planning/power.h"
 #include "planning/sections.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace pathcalc::path {
 
 enum class Models { classic, p368, both };
+
+// The noise at the receiver that the signal-to-noise ratios are taken
+// against: the field strength of the noise in the receiver's bandwidth, the
+// same at every distance (it depends on the place, the time and the
+// frequency), worked out once by whoever knows where and when.
+struct ReceiverNoise {
+    double fieldDbuVm = 0;  // the median noise's
+    // The upper decile's, exceeded one hour in ten; none for a noise
+    // figure measured once, which has no deciles.
+    std::optional<double> upperFieldDbuVm;
+};
 
 // The ranges of the P.368 method's inputs, as the method declares them.
 constexpr InputRange inputRange(p368::Range r) { return {r.low, r.high}; }
@@ -52,6 +64,8 @@ struct PathInputs {
     double scaleHeightKm =
         p368::Path{}.scaleHeightKm;  // km, P.368 only, of the exponential atmosphere
     Models models = Models::both;
+    // The noise at the receiver, when the signal-to-noise ratio is asked for.
+    std::optional<ReceiverNoise> noise;
 };
 
 // The ground as both models see it: the classic model's resistivity R and

@@ -62,6 +62,7 @@ ReachRow ReachSearch::row(const planning::Level& level) const {
     ReachRow r;
     r.level = level;
     r.levelDbuVm = planning::levelDbuVm(level, in_.frequencyMHz, in_.rxEfficiency);
+    r.noise = in_.noise;
     if (classic_) {
         r.classic = classic_->reach(r.levelDbuVm);
         r.hasClassic = true;

@@ -30,6 +30,8 @@ struct ReachRow {
     planning::Reach classic;
     bool hasP368 = false;
     planning::Reach p368;
+    // The inputs' noise at the receiver, the same on every row.
+    std::optional<ReceiverNoise> noise;
 };
 
 class ReachSearch {

@@ -30,6 +30,8 @@ struct Row {
     // Nearer than nearFieldKm, or a model's received power above the
     // transmitter's: the figures are the radiation field alone.
     bool nearField = false;
+    // The inputs' noise at the receiver, the same on every row.
+    std::optional<ReceiverNoise> noise;
 };
 
 // Where the near field begins. Both models give the radiation field of a

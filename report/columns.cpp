@@ -42,6 +42,33 @@ std::optional<std::string_view> distanceShown(const path::Row& r, std::span<char
     return readableText(r.distanceKm, 5, room, 6);
 }
 
+// The noise field in the unit of the fields.
+template <planning::FieldUnit unit>
+std::optional<double> noiseField(const path::Row& r) {
+    if (!r.noise) return std::nullopt;
+    return planning::fromDbuVm(r.noise->fieldDbuVm, unit);
+}
+
+// The signal-to-noise ratio in the bandwidth: the signal's field over the
+// noise's, both received by the same antenna, whose efficiency and gain
+// then cancel.
+std::optional<double> classicSnr(const path::Row& r) {
+    if (!r.hasClassic || !r.noise) return std::nullopt;
+    return r.classic.fieldDbuVm - r.noise->fieldDbuVm;
+}
+
+std::optional<double> p368Snr(const path::Row& r) {
+    if (!r.hasP368 || !r.noise) return std::nullopt;
+    return r.p368.fieldDbuVm - r.noise->fieldDbuVm;
+}
+
+// Against the upper decile of the noise: the ratio that holds in nine
+// hours out of ten of the time block.
+std::optional<double> p368SnrLow(const path::Row& r) {
+    if (!r.hasP368 || !r.noise || !r.noise->upperFieldDbuVm) return std::nullopt;
+    return r.p368.fieldDbuVm - *r.noise->upperFieldDbuVm;
+}
+
 std::optional<double> overflow(const path::Row& r) {
     if (!r.hasClassic) return std::nullopt;
     return r.classic.overflow ? 1 : 0;
@@ -110,6 +137,34 @@ constexpr Column columns[] = {
      .width = 8,
      .value = distance,
      .shown = distanceShown},
+    // The noise field, in the unit of the fields.
+    {.name = "noise_dBuVm",
+     .title = "noise",
+     .unit = "dB(uV/m)",
+     .width = 10,
+     .value = noiseField<planning::FieldUnit::dBuVm>,
+     .fieldUnit = planning::FieldUnit::dBuVm,
+     .noise = ColumnNoise::any},
+    {.name = "noise_uVm",
+     .title = "noise",
+     .unit = "uV/m",
+     .notation = Notation::significant,
+     .decimals = 5,
+     .textDecimals = 4,
+     .width = 11,
+     .value = noiseField<planning::FieldUnit::uVm>,
+     .fieldUnit = planning::FieldUnit::uVm,
+     .noise = ColumnNoise::any},
+    {.name = "noise_mVm",
+     .title = "noise",
+     .unit = "mV/m",
+     .notation = Notation::significant,
+     .decimals = 5,
+     .textDecimals = 4,
+     .width = 11,
+     .value = noiseField<planning::FieldUnit::mVm>,
+     .fieldUnit = planning::FieldUnit::mVm,
+     .noise = ColumnNoise::any},
     // The field strength in each of its units; the table takes one. In
     // volts per metre, five significant digits (0.01 dB is 0.1 %), three
     // for reading, as the decibels' one decimal.
@@ -166,6 +221,13 @@ constexpr Column columns[] = {
      .notation = Notation::flag,
      .width = 5,
      .value = overflow},
+    {.name = "classic_snr_dB",
+     .title = "SNR",
+     .unit = "dB",
+     .model = ColumnModel::classic,
+     .width = 8,
+     .value = classicSnr,
+     .noise = ColumnNoise::any},
     {.name = "p368_field_dBuVm",
      .title = "field",
      .unit = "dBuV/m",
@@ -214,6 +276,20 @@ constexpr Column columns[] = {
      .value = method,
      .words = methodWords,
      .shown = methodShown},
+    {.name = "p368_snr_dB",
+     .title = "SNR",
+     .unit = "dB",
+     .model = ColumnModel::p368,
+     .width = 8,
+     .value = p368Snr,
+     .noise = ColumnNoise::any},
+    {.name = "p368_snr_low_dB",
+     .title = "SNR low",
+     .unit = "dB",
+     .model = ColumnModel::p368,
+     .width = 9,
+     .value = p368SnrLow,
+     .noise = ColumnNoise::deciles},
     {.name = "near_field",
      .title = "near",
      .unit = "",
@@ -235,12 +311,21 @@ ColumnList<path::Row> tableColumns() {
     return {.columns = columns, .groups = true, .marked = nearFieldRow, .legend = nearFieldLegend};
 }
 
+TableNoise tableNoiseOf(const std::optional<path::ReceiverNoise>& noise) {
+    if (!noise) return TableNoise::none;
+    return noise->upperFieldDbuVm ? TableNoise::predicted : TableNoise::measured;
+}
+
 std::string_view groupTitle(ColumnModel model) {
     switch (model) {
         case ColumnModel::classic:
             return " classic model ";
         case ColumnModel::p368:
             return " ITU-R P.368 ";
+        case ColumnModel::atmospheric:
+            return "atmospheric";
+        case ColumnModel::total:
+            return " total ";
         case ColumnModel::every:
             break;
     }

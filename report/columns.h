@@ -14,7 +14,16 @@
 namespace pathcalc::report {
 
 // Whose column it is; a model's columns appear only when it is asked for.
-enum class ColumnModel { every, classic, p368 };
+// The noise's components stand in groups of their own, under their names.
+enum class ColumnModel { every, classic, p368, atmospheric, total };
+
+// Which noise a column needs: the signal-to-noise columns come only with a
+// noise at the receiver, and those against its upper decile only with a
+// noise that has deciles (a predicted one, not a figure measured once).
+enum class ColumnNoise { none, any, deciles };
+
+// The noise a table has, which says which of those columns it shows.
+enum class TableNoise { none, measured, predicted };
 
 // How the value reads.
 enum class Notation {
@@ -63,6 +72,7 @@ struct ColumnOf {
     std::optional<std::span<const double>> (*list)(const RowT&) = nullptr;
     // A text column the CSV always quotes, as free text that often holds commas.
     bool quoted = false;
+    ColumnNoise noise = ColumnNoise::none;
 };
 
 // A kind of rows as the formats lay them out: its columns, and in the text
@@ -84,29 +94,38 @@ inline constexpr std::string_view nearFieldMark = "*";
 inline constexpr std::string_view nearFieldLegend =
     "* near field (within a wavelength, or more received than sent): radiation only";
 
-// Every column, in order: the distance, then each model's group, then
-// whether the row lies in the near field.
+// Every column, in order: the distance and the noise field, then each
+// model's group, then whether the row lies in the near field.
 std::span<const Column> allColumns();
 
 // The table's rows as the formats lay them out.
 ColumnList<path::Row> tableColumns();
 
 // Whether the column belongs in a table of these models with its field
-// strengths in `unit`.
+// strengths in `unit` and that noise.
 template <class RowT>
 bool columnAsked(const ColumnOf<RowT>& column, path::Models models,
-                 planning::FieldUnit unit = planning::FieldUnit::dBuVm) {
+                 planning::FieldUnit unit = planning::FieldUnit::dBuVm,
+                 TableNoise noise = TableNoise::none) {
     if (column.fieldUnit && *column.fieldUnit != unit) return false;
+    if ((column.noise == ColumnNoise::any && noise == TableNoise::none) ||
+        (column.noise == ColumnNoise::deciles && noise != TableNoise::predicted))
+        return false;
     switch (column.model) {
         case ColumnModel::classic:
             return models != path::Models::p368;
         case ColumnModel::p368:
             return models != path::Models::classic;
         case ColumnModel::every:
+        case ColumnModel::atmospheric:
+        case ColumnModel::total:
             break;
     }
     return true;
 }
+
+// The noise of the rows' inputs, for columnAsked.
+TableNoise tableNoiseOf(const std::optional<path::ReceiverNoise>& noise);
 
 // The name over a model's group of columns in the text table.
 std::string_view groupTitle(ColumnModel model);

@@ -4,6 +4,7 @@
 // model does not cover the row.
 #include "path/reachsearch.h"
 #include "report/formats.h"
+#include "report/noisetable.h"
 #include "report/terrainlist.h"
 
 namespace pathcalc::report {
@@ -57,5 +58,6 @@ const TableFormat<RowT>& csvFormat() {
 template const TableFormat<path::Row>& csvFormat();
 template const TableFormat<path::ReachRow>& csvFormat();
 template const TableFormat<ListedGround>& csvFormat();
+template const TableFormat<NoiseRow>& csvFormat();
 
 }  // namespace pathcalc::report

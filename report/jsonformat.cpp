@@ -4,6 +4,7 @@
 #include "path/reachsearch.h"
 #include "report/formats.h"
 #include "report/json.h"
+#include "report/noisetable.h"
 #include "report/terrainlist.h"
 
 namespace pathcalc::report {
@@ -61,5 +62,6 @@ const TableFormat<RowT>& jsonFormat() {
 template const TableFormat<path::Row>& jsonFormat();
 template const TableFormat<path::ReachRow>& jsonFormat();
 template const TableFormat<ListedGround>& jsonFormat();
+template const TableFormat<NoiseRow>& jsonFormat();
 
 }  // namespace pathcalc::report

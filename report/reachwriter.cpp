@@ -16,6 +16,18 @@ std::optional<double> levelField(const ReachRow& r) {
     return planning::fromDbuVm(r.levelDbuVm, unit);
 }
 
+template <planning::FieldUnit unit>
+std::optional<double> noiseField(const ReachRow& r) {
+    if (!r.noise) return std::nullopt;
+    return planning::fromDbuVm(r.noise->fieldDbuVm, unit);
+}
+
+// The level over the median noise.
+std::optional<double> levelSnr(const ReachRow& r) {
+    if (!r.noise) return std::nullopt;
+    return r.levelDbuVm - r.noise->fieldDbuVm;
+}
+
 std::optional<double> distanceOf(bool has, const planning::Reach& reach) {
     if (!has || reach.miss != planning::Miss::none) return std::nullopt;
     return reach.distanceKm;
@@ -70,6 +82,16 @@ constexpr ReachColumn levelColumn(std::string_view name, std::string_view unitTi
             .fieldUnit = unit};
 }
 
+constexpr ReachColumn noiseColumn(std::string_view name, std::string_view unitTitle,
+                                  planning::FieldUnit unit, Notation notation, int decimals,
+                                  int textDecimals,
+                                  std::optional<double> (*value)(const ReachRow&)) {
+    ReachColumn c = levelColumn(name, unitTitle, unit, notation, decimals, textDecimals, value);
+    c.title = "noise";
+    c.noise = ColumnNoise::any;
+    return c;
+}
+
 constexpr ReachColumn columns[] = {
     {.name = "level",
      .title = "level",
@@ -83,6 +105,19 @@ constexpr ReachColumn columns[] = {
                 levelField<planning::FieldUnit::uVm>),
     levelColumn("level_mVm", "mV/m", planning::FieldUnit::mVm, Notation::significant, 6, 4,
                 levelField<planning::FieldUnit::mVm>),
+    noiseColumn("noise_dBuVm", "dB(uV/m)", planning::FieldUnit::dBuVm, Notation::fixed, 2, 1,
+                noiseField<planning::FieldUnit::dBuVm>),
+    noiseColumn("noise_uVm", "uV/m", planning::FieldUnit::uVm, Notation::significant, 6, 4,
+                noiseField<planning::FieldUnit::uVm>),
+    noiseColumn("noise_mVm", "mV/m", planning::FieldUnit::mVm, Notation::significant, 6, 4,
+                noiseField<planning::FieldUnit::mVm>),
+    {.name = "snr_dB",
+     .title = "SNR",
+     .unit = "dB",
+     .width = 8,
+     .gap = 2,
+     .value = levelSnr,
+     .noise = ColumnNoise::any},
     distanceColumn("classic_distance_km", "classic", ColumnModel::classic, classicDistance),
     distanceColumn("p368_distance_km", "P.368", ColumnModel::p368, p368Distance),
     // Every crossing, in order, as long as they run.
@@ -102,7 +137,8 @@ constexpr ReachColumn columns[] = {
 
 ColumnList<path::ReachRow> reachColumns() { return {.columns = columns}; }
 
-ReachWriter::ReachWriter(Format format, path::Models models, planning::FieldUnit unit, Output& out)
-    : RowWriter<path::ReachRow>(format, reachColumns(), models, unit, out) {}
+ReachWriter::ReachWriter(Format format, path::Models models, planning::FieldUnit unit, Output& out,
+                         TableNoise noise)
+    : RowWriter<path::ReachRow>(format, reachColumns(), models, unit, out, noise) {}
 
 }  // namespace pathcalc::report

@@ -11,12 +11,14 @@
 namespace pathcalc::report {
 
 // Reach's columns, in order; the level's field in each unit, of which the
-// writer takes the one asked for.
+// writer takes the one asked for, and with the noise at the receiver the
+// noise field and the level's signal-to-noise ratio.
 ColumnList<path::ReachRow> reachColumns();
 
 class ReachWriter : public RowWriter<path::ReachRow> {
 public:
-    ReachWriter(Format format, path::Models models, planning::FieldUnit unit, Output& out);
+    ReachWriter(Format format, path::Models models, planning::FieldUnit unit, Output& out,
+                TableNoise noise = TableNoise::none);
 };
 
 }  // namespace pathcalc::report

@@ -4,6 +4,7 @@
 // line or two, and its unit.
 #include "path/reachsearch.h"
 #include "report/formats.h"
+#include "report/noisetable.h"
 #include "report/terrainlist.h"
 
 #include <algorithm>
@@ -144,5 +145,6 @@ const TableFormat<RowT>& textFormat() {
 template const TableFormat<path::Row>& textFormat();
 template const TableFormat<path::ReachRow>& textFormat();
 template const TableFormat<ListedGround>& textFormat();
+template const TableFormat<NoiseRow>& textFormat();
 
 }  // namespace pathcalc::report

@@ -4,6 +4,7 @@
 
 #include "path/reachsearch.h"
 #include "report/formats.h"
+#include "report/noisetable.h"
 #include "report/terrainlist.h"
 
 namespace pathcalc::report {
@@ -17,10 +18,10 @@ constexpr std::size_t flushAt = bufferSize - 1024;  // a row is far shorter than
 
 template <class RowT>
 RowWriter<RowT>::RowWriter(Format format, const ColumnList<RowT>& list, path::Models models,
-                           planning::FieldUnit unit, Output& out)
+                           planning::FieldUnit unit, Output& out, TableNoise noise)
     : format_(formatOf<RowT>(format)), list_(list), out_(out) {
     for (const ColumnOf<RowT>& c : list.columns)
-        if (columnAsked(c, models, unit)) columns_.push_back(c);
+        if (columnAsked(c, models, unit, noise)) columns_.push_back(c);
     buffer_.reserve(bufferSize);
 }
 
@@ -64,11 +65,13 @@ bool handOver(Output& out, std::string& buffer, bool& failed) {
     return !failed;
 }
 
-TableWriter::TableWriter(Format format, path::Models models, Output& out, planning::FieldUnit unit)
-    : RowWriter<path::Row>(format, tableColumns(), models, unit, out) {}
+TableWriter::TableWriter(Format format, path::Models models, Output& out, planning::FieldUnit unit,
+                         TableNoise noise)
+    : RowWriter<path::Row>(format, tableColumns(), models, unit, out, noise) {}
 
 template class RowWriter<path::Row>;
 template class RowWriter<path::ReachRow>;
 template class RowWriter<ListedGround>;
+template class RowWriter<NoiseRow>;
 
 }  // namespace pathcalc::report

@@ -41,7 +41,7 @@ template <class RowT>
 class RowWriter {
 public:
     RowWriter(Format format, const ColumnList<RowT>& list, path::Models models,
-              planning::FieldUnit unit, Output& out);
+              planning::FieldUnit unit, Output& out, TableNoise noise = TableNoise::none);
 
     // Each returns false once the output has failed; nothing is written after.
     bool header();
@@ -65,7 +65,8 @@ private:
 class TableWriter : public RowWriter<path::Row> {
 public:
     TableWriter(Format format, path::Models models, Output& out,
-                planning::FieldUnit unit = planning::FieldUnit::dBuVm);
+                planning::FieldUnit unit = planning::FieldUnit::dBuVm,
+                TableNoise noise = TableNoise::none);
 };
 
 }  // namespace pathcalc::report

@@ -9,6 +9,7 @@
 #include "numbers/quoted.h"
 #include "run/calculatorcommand.h"
 #include "run/command.h"
+#include "run/noisecommand.h"
 #include "run/reachcommand.h"
 #include "run/stdoutput.h"
 #include "run/tablecommand.h"
@@ -26,7 +27,7 @@ namespace pathcalc {
 
 std::span<const Command* const> commands() {
     static const Command* const all[] = {&calculatorCommand(), &tableCommand(), &reachCommand(),
-                                         &terrainsCommand()};
+                                         &noiseCommand(), &terrainsCommand()};
     return all;
 }
 

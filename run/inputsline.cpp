@@ -20,8 +20,7 @@ std::string_view wordOf(const OptionDescriptor& d, double value) {
 
 }  // namespace
 
-std::string inputsJsonLine(std::string_view command, OptionList options,
-                           const PathRequest& request) {
+std::string inputsJsonLine(std::string_view command, OptionList options, const Request& request) {
     std::string out = "{";
     report::JsonObject top{out};
     top.text("command", command);

@@ -14,8 +14,7 @@ namespace pathcalc {
 
 // One line: {"command":"table","inputs":{...}} and its line end, the inputs
 // in the order of `options`.
-std::string inputsJsonLine(std::string_view command, OptionList options,
-                           const PathRequest& request);
+std::string inputsJsonLine(std::string_view command, OptionList options, const Request& request);
 
 // The inputs in words, for a title: a line with those every model takes,
 // and one with the P.368 inputs when that method is asked for.

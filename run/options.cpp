@@ -799,7 +799,7 @@ std::vector<std::string_view> optionExcludes(const OptionDescriptor& d) {
         return m.name == d.name || m.name == d.needs || m.needs == d.name || m.with == d.name;
     };
     for (const OptionDescriptor* m : d.group->members) {
-        if (m == &d && !d.group->inPlaceOfAll) break;
+        if (m->name == d.name && !d.group->inPlaceOfAll) break;
         if (!together(*m)) names.push_back(m->name);
     }
     return names;

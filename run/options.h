@@ -90,7 +90,8 @@ struct OptionDescriptor {
     std::string_view with{};   // the member of its group it goes with, standing in place of none
     std::string_view needs{};  // another option that must go with this one
     // The value taken when the option is not given (a number, or a word's
-    // value), and the text of a default list; NaN and empty: none.
+    // value), and the text of a default list, or of a default that the
+    // request holds itself (for the help alone); NaN and empty: none.
     double byDefault = NAN;
     std::string_view defaultText{};
     // real: reads the number, where it may carry a unit; plain decimals

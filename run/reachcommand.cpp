@@ -4,13 +4,14 @@
 #include "run/reachcommand.h"
 
 #include "numbers/decimal.h"
+#include "numbers/quoted.h"
+#include "numbers/words.h"
 #include "path/reachsearch.h"
 #include "planning/levels.h"
 #include "report/fieldplot.h"
 #include "report/reachwriter.h"
 #include "run/inputsline.h"
 #include "run/modelnotes.h"
-#include "run/picturefile.h"
 #include "run/stdoutput.h"
 
 #include <cmath>
@@ -24,6 +25,48 @@ namespace pathcalc {
 
 namespace option {
 
+namespace {
+
+// Far beyond any signal a receiver makes out, or any it would need.
+constexpr InputRange snrRangeDb{-100, 100};
+
+const std::string snrTakes = "signal-to-noise ratios in dB, " + shortestDecimal(snrRangeDb.low) +
+                             " to " + shortestDecimal(snrRangeDb.high) + ", separated by commas";
+
+// "-28,-21, 3dB": numbers of decibels, "dB" after them or not.
+bool readSnrLevels(Request& r, const std::string& text, std::string& why) {
+    ReachRequest& reach = as<ReachRequest>(r);
+    reach.snrTexts.clear();
+    reach.snrDb.clear();
+    std::string_view rest(text);
+    for (;;) {
+        const std::size_t comma = rest.find(',');
+        const std::string_view typed = trimmed(rest.substr(0, comma));
+        std::string_view number = typed;
+        if (number.size() > 2 && unitKey(number.substr(number.size() - 2)) == "db")
+            number = trimmed(number.substr(0, number.size() - 2));
+        double db = 0;
+        if (typed.empty()) {
+            why = "an empty level in the list";
+            return false;
+        }
+        if (!readDecimal(number, db)) {
+            why = inQuotes(typed) + " is not a number of dB";
+            return false;
+        }
+        if (!snrRangeDb.contains(db)) {
+            why = inQuotes(typed) + " is out of range";
+            return false;
+        }
+        reach.snrTexts.emplace_back(typed);
+        reach.snrDb.push_back(db);
+        if (comma == std::string_view::npos) return true;
+        rest.remove_prefix(comma + 1);
+    }
+}
+
+}  // namespace
+
 const OptionDescriptor field{
     .name = "--field",
     .valueName = "LEVELS",
@@ -32,14 +75,25 @@ const OptionDescriptor field{
         "the field strengths to reach, required, separated by commas: a number in the field "
         "unit, or with its unit (54dBuV/m, 500uV/m, 0.5mV/m), or an S-meter reading S0 to "
         "S9+60 (S9, S5, S9+10: S9 is 50 uV into 50 ohm, 6 dB an S-unit, through the receiving "
-        "antenna)",
+        "antenna); required unless --snr is given",
     .takes = planning::levelsAccepted(),
-    .required = true,
     .read =
         [](Request& r, const std::string& text, std::string& why) {
             ReachRequest& reach = as<ReachRequest>(r);
             return planning::parseLevels(text, reach.fieldUnit, reach.levels, why);
         },
+    .role = OptionRole::rows,
+};
+const OptionDescriptor snr{
+    .name = "--snr",
+    .valueName = "LEVELS",
+    .kind = OptionKind::list,
+    .help =
+        "the signal-to-noise ratios to reach, in dB in the bandwidth, separated by commas "
+        "(-28: WSPR's limit in 2500 Hz); each is the field strength of the noise and that "
+        "many dB, with the noise options",
+    .takes = snrTakes,
+    .read = readSnrLevels,
     .role = OptionRole::rows,
 };
 
@@ -61,12 +115,14 @@ const OptionDescriptor reachSvg{
 namespace {
 
 const OptionDescriptor* const options[] = {
-    &option::field,        &option::fieldUnit,    &option::frequency,  &option::terrain,
-    &option::sigma,        &option::epsilon,      &option::path,       &option::power,
-    &option::emrp,         &option::erp,          &option::eirp,       &option::fieldAt1km,
-    &option::txEfficiency, &option::rxEfficiency, &option::txHeight,   &option::rxHeight,
-    &option::polarization, &option::ns,           &option::atmosphere, &option::scaleHeight,
-    &option::model,        &option::format,       &option::reachSvg,
+    &option::field,        &option::fieldUnit,    &option::frequency,   &option::terrain,
+    &option::sigma,        &option::epsilon,      &option::path,        &option::power,
+    &option::emrp,         &option::erp,          &option::eirp,        &option::fieldAt1km,
+    &option::txEfficiency, &option::rxEfficiency, &option::txHeight,    &option::rxHeight,
+    &option::polarization, &option::ns,           &option::atmosphere,  &option::scaleHeight,
+    &option::model,        &option::format,       &option::snr,         &option::location,
+    &option::month,        &option::hour,         &option::environment, &option::bandwidth,
+    &option::noiseFloor,   &option::reachSvg,
 };
 
 constexpr const char* reachDescription =
@@ -76,8 +132,12 @@ constexpr const char* reachDescription =
     "beyond a land-to-sea boundary; over raised antennas it has lobes). A level\n"
     "never reached, or above the field at the shortest distance, leaves its cell\n"
     "empty. Power as for pathcalc table: EMRP = EIRP / 3 = ERP x 1.64 / 3, and\n"
-    "1000 W EMRP gives 300 mV/m at 1 km. --svg draws the fields with each level\n"
-    "across them and their crossings marked.\n";
+    "1000 W EMRP gives 300 mV/m at 1 km.\n"
+    "With the noise at the receiver (--location, --month and --hour, or\n"
+    "--noise-floor, as for pathcalc table), --snr gives signal-to-noise ratios to\n"
+    "reach: each is the field strength of the median noise in the bandwidth and so\n"
+    "many dB, its row after the rows of --field. --svg draws the fields with each\n"
+    "level across them and their crossings marked.\n";
 
 // The levels one model misses in one way, "54, S9".
 struct Misses {
@@ -138,9 +198,7 @@ const Command& reachCommand() {
     static const Command command{
         .name = "reach",
         .usage = "reach --field LEVELS --frequency MHZ [options]",
-        .summary =
-            "write the distance at which the field strength falls to each\n"
-            "level (pathcalc reach --help)\n",
+        .summary = "write how far each field level reaches (pathcalc reach --help)\n",
         .description = reachDescription,
         .options = options,
         .request = newRequest<ReachRequest>,
@@ -149,27 +207,58 @@ const Command& reachCommand() {
     return command;
 }
 
-int runReach(const ReachRequest& request) {
-    for (const std::string& refusal : {classicRefuses(request), p368Refuses(request)})
+// The levels of the signal-to-noise ratios: field strengths, the noise's
+// and so many dB.
+std::vector<planning::Level> snrLevels(const ReachRequest& request,
+                                       const path::ReceiverNoise& noise) {
+    std::vector<planning::Level> levels;
+    for (std::size_t i = 0; i < request.snrDb.size(); ++i)
+        levels.push_back(
+            {.text = "SNR " + request.snrTexts[i], .value = noise.fieldDbuVm + request.snrDb[i]});
+    return levels;
+}
+
+int runReach(const ReachRequest& given) {
+    if (given.levels.empty() && given.snrDb.empty())
+        return badArgument("reach", "--field is required unless --snr is given; it takes " +
+                                        optionTakes(option::field, path::Models::both));
+    for (const std::string& refusal : {classicRefuses(given), p368Refuses(given)})
         if (!refusal.empty()) return badArgument("reach", refusal);
+    ReachRequest request = given;
+    if (std::string error;
+        !receiverNoise(request.noise, request.inputs.frequencyMHz, request.inputs.noise, error))
+        return badArgument("reach", error);
     if (std::string error;
         !planning::levelsComputable(request.levels, request.inputs.frequencyMHz,
                                     request.inputs.rxEfficiency, request.fieldUnit, error))
         return badArgument("reach", "--field: " + error);
+    if (!request.snrDb.empty()) {
+        if (!request.inputs.noise)
+            return badArgument("reach",
+                               "--snr needs the noise at the receiver; give --location, --month "
+                               "and --hour, or --noise-floor");
+        const std::vector<planning::Level> levels = snrLevels(request, *request.inputs.noise);
+        if (std::string error;
+            !planning::levelsComputable(levels, request.inputs.frequencyMHz,
+                                        request.inputs.rxEfficiency, request.fieldUnit, error))
+            return badArgument("reach", "--snr: " + error);
+        request.levels.insert(request.levels.end(), levels.begin(), levels.end());
+    }
     // The picture's file is checked, and its temporary made, before the
     // first level is searched: a name that cannot be written is a bad
     // argument. With `--svg -` the picture goes in place of the distances.
     const bool pictureOnly = request.svg == "-";
-    PictureFile picture;
+    files::FileReplacement picture;
     if (!request.svg.empty() && !pictureOnly)
-        if (const int status = picture.open("reach", request.svg, "the distances"); status != 0)
-            return status;
+        if (const std::string error = openPicture(request.svg, picture); !error.empty())
+            return badArgument("reach", error);
     noteClassicModel(request, "reach");
     const path::ReachSearch search(request.inputs);
     StandardOutput standardOutput;
     NoOutput nowhere;
     report::Output& out = pictureOnly ? static_cast<report::Output&>(nowhere) : standardOutput;
-    report::ReachWriter writer(request.format, request.inputs.models, request.fieldUnit, out);
+    report::ReachWriter writer(request.format, request.inputs.models, request.fieldUnit, out,
+                               report::tableNoiseOf(request.inputs.noise));
     std::optional<report::FieldPlot> plot;
     if (!request.svg.empty()) plot.emplace(request.inputs, inputsTitle(options, request));
     std::vector<double> crossingsKm;  // where the picture's curves pass through its marks
@@ -200,7 +289,8 @@ int runReach(const ReachRequest& request) {
     if (plot) {
         report::addFieldOverItsRange(*plot, request.inputs, crossingsKm);
         const std::string svg = plot->svg();
-        if (const int status = pictureOnly ? say(svg, "the picture") : picture.commit("reach", svg);
+        if (const int status =
+                pictureOnly ? say(svg, "the picture") : commitPicture("reach", picture, svg);
             status != 0)
             return status;
     }

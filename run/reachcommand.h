@@ -4,20 +4,25 @@
 
 #include "planning/levels.h"
 #include "run/command.h"
+#include "run/noiseoptions.h"
 
 #include <string>
 #include <vector>
 
 namespace pathcalc {
 
-struct ReachRequest final : PathRequest {
+struct ReachRequest final : PathRequest, WithNoise {
     std::vector<planning::Level> levels;
+    // The signal-to-noise ratios to reach, dB in the bandwidth, as typed.
+    std::vector<std::string> snrTexts;
+    std::vector<double> snrDb;
     std::string svg;  // empty: no picture
 };
 
 namespace option {
-// Reach's own: the levels to reach, and the picture's file.
-extern const OptionDescriptor field, reachSvg;
+// Reach's own: the levels to reach, field strengths and signal-to-noise
+// ratios over the noise, and the picture's file.
+extern const OptionDescriptor field, snr, reachSvg;
 }  // namespace option
 
 // The options of reach, in the order of its help: the table's for the path,
@@ -30,6 +35,6 @@ const Command& reachCommand();
 // Runs reach for options already read and checked; returns the exit
 // status: 0 done, 1 the output could not be written, 2 inputs the P.368
 // method refuses.
-int runReach(const ReachRequest& request);
+int runReach(const ReachRequest& given);
 
 }  // namespace pathcalc

@@ -3,6 +3,7 @@
 #include "run/stdoutput.h"
 
 #include "files/writeall.h"
+#include "numbers/quoted.h"
 
 #include <unistd.h>
 
@@ -26,6 +27,23 @@ int cannotWrite(const char* what, const StandardOutput& out) {
 int say(std::string_view text, const char* what) {
     StandardOutput out;
     return out.write(text) ? 0 : cannotWrite(what, out);
+}
+
+std::string openPicture(const std::string& name, files::FileReplacement& picture) {
+    if (files::namesFileOf(name, STDOUT_FILENO))
+        return "--svg: " + inQuotes(name) +
+               " is where standard output goes; the picture would overwrite the rows";
+    std::string error;
+    if (!picture.open(name, error)) return "--svg: " + error;
+    return {};
+}
+
+int commitPicture(std::string_view command, files::FileReplacement& picture, std::string_view svg) {
+    std::string error;
+    if (picture.commit(svg, error)) return 0;
+    std::fprintf(stderr, "pathcalc %.*s: %s\n", static_cast<int>(command.size()), command.data(),
+                 error.c_str());
+    return 1;
 }
 
 }  // namespace pathcalc

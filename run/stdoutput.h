@@ -3,8 +3,10 @@
 // reported, never passed over.
 #pragma once
 
+#include "files/atomicfile.h"
 #include "report/writers.h"
 
+#include <string>
 #include <string_view>
 
 namespace pathcalc {
@@ -34,5 +36,15 @@ int cannotWrite(const char* what, const StandardOutput& out);
 // Writes `text` to standard output; returns the exit status, 0 or 1 with
 // the line of cannotWrite.
 int say(std::string_view text, const char* what);
+
+// Opens the file of a picture that --svg names, before the first row, so
+// that a name that cannot be written is a bad argument: empty when it is
+// open, else the one line "--svg: ..." saying why. The file standard output
+// goes to is refused, since the picture would overwrite the rows.
+std::string openPicture(const std::string& name, files::FileReplacement& picture);
+
+// Puts the picture in place once the rows are done; returns 0, or 1 after
+// the line "pathcalc COMMAND: ..." that says why.
+int commitPicture(std::string_view command, files::FileReplacement& picture, std::string_view svg);
 
 }  // namespace pathcalc

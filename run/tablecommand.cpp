@@ -9,7 +9,6 @@
 #include "report/table.h"
 #include "run/inputsline.h"
 #include "run/modelnotes.h"
-#include "run/picturefile.h"
 #include "run/stdoutput.h"
 
 #include <cmath>
@@ -55,12 +54,14 @@ const OptionDescriptor svg{
 namespace {
 
 const OptionDescriptor* const options[] = {
-    &option::frequency,    &option::distance,   &option::terrain,     &option::sigma,
-    &option::epsilon,      &option::path,       &option::power,       &option::emrp,
-    &option::erp,          &option::eirp,       &option::fieldAt1km,  &option::txEfficiency,
-    &option::rxEfficiency, &option::txHeight,   &option::rxHeight,    &option::polarization,
-    &option::ns,           &option::atmosphere, &option::scaleHeight, &option::model,
-    &option::format,       &option::fieldUnit,  &option::svg,
+    &option::frequency,    &option::distance,    &option::terrain,     &option::sigma,
+    &option::epsilon,      &option::path,        &option::power,       &option::emrp,
+    &option::erp,          &option::eirp,        &option::fieldAt1km,  &option::txEfficiency,
+    &option::rxEfficiency, &option::txHeight,    &option::rxHeight,    &option::polarization,
+    &option::ns,           &option::atmosphere,  &option::scaleHeight, &option::model,
+    &option::format,       &option::fieldUnit,   &option::location,    &option::month,
+    &option::hour,         &option::environment, &option::bandwidth,   &option::noiseFloor,
+    &option::svg,
 };
 
 constexpr const char* tableDescription =
@@ -79,7 +80,12 @@ constexpr const char* tableDescription =
     "Millington's method; the classic model knows one ground only.\n"
     "Power is a transmitter output with its efficiency, or one radiated form:\n"
     "EMRP = EIRP / 3 = ERP x 1.64 / 3, and 1000 W EMRP gives 300 mV/m at 1 km\n"
-    "(--field-at-1km E: EMRP = E x E / 90 W).\n";
+    "(--field-at-1km E: EMRP = E x E / 90 W).\n"
+    "With the place, month and hour of reception (--location, --month, --hour), or\n"
+    "a noise figure measured there (--noise-floor), each row also has the noise\n"
+    "field in the bandwidth and each model's signal-to-noise ratio, its field over\n"
+    "the noise's, against the median noise and (p368_snr_low_dB) against the noise\n"
+    "exceeded one hour in ten; the noise is that of ITU-R P.372 (pathcalc noise).\n";
 
 // The rows' warnings, in the order of the rows.
 void sayRowWarnings(const TableRequest& request, const path::RowWarnings& warnings) {
@@ -164,26 +170,32 @@ const Command& tableCommand() {
     return command;
 }
 
-int runTable(const TableRequest& request) {
-    for (const std::string& refusal : {classicRefuses(request), p368Refuses(request)})
+int runTable(const TableRequest& given) {
+    for (const std::string& refusal : {classicRefuses(given), p368Refuses(given)})
         if (!refusal.empty()) return badArgument("table", refusal);
+    // The noise depends on the frequency alone: once for every row.
+    TableRequest request = given;
+    if (std::string error;
+        !receiverNoise(request.noise, request.inputs.frequencyMHz, request.inputs.noise, error))
+        return badArgument("table", error);
     if (request.svg == "-") {
         noteClassicModel(request, "table");
         return drawOnStandardOutput(request);
     }
     // The picture's file is checked, and its temporary made, before the
     // first row: a name that cannot be written is a bad argument.
-    PictureFile picture;
+    files::FileReplacement picture;
     if (!request.svg.empty())
-        if (const int status = picture.open("table", request.svg, "the table"); status != 0)
-            return status;
+        if (const std::string error = openPicture(request.svg, picture); !error.empty())
+            return badArgument("table", error);
     noteClassicModel(request, "table");
 
     StandardOutput out;
     if (request.format == report::Format::json &&
         !out.write(inputsJsonLine("table", tableOptions(), request)))
         return cannotWrite("the table", out);
-    report::TableWriter writer(request.format, request.inputs.models, out, request.fieldUnit);
+    report::TableWriter writer(request.format, request.inputs.models, out, request.fieldUnit,
+                               report::tableNoiseOf(request.inputs.noise));
     std::optional<report::FieldPlot> plot;
     if (!request.svg.empty()) plot.emplace(request.inputs, inputsTitle(tableOptions(), request));
     path::RowWarnings warnings;
@@ -193,7 +205,8 @@ int runTable(const TableRequest& request) {
     // notes on its rows would be about rows the reader never got.
     if (!written) return cannotWrite("the table", out);
     if (plot)
-        if (const int status = picture.commit("table", plot->svg()); status != 0) return status;
+        if (const int status = commitPicture("table", picture, plot->svg()); status != 0)
+            return status;
     sayAfterTheRows(request, warnings);
     return 0;
 }

@@ -4,12 +4,13 @@
 
 #include "path/distances.h"
 #include "run/command.h"
+#include "run/noiseoptions.h"
 
 #include <string>
 
 namespace pathcalc {
 
-struct TableRequest final : PathRequest {
+struct TableRequest final : PathRequest, WithNoise {
     path::DistanceList distances;
     std::string svg;  // empty: no picture
 };
@@ -26,6 +27,6 @@ const Command& tableCommand();
 
 // Runs the table for options already read and checked; returns the exit
 // status: 0 done, 1 the output could not be written, 2 a bad argument.
-int runTable(const TableRequest& request);
+int runTable(const TableRequest& given);
 
 }  // namespace pathcalc

@@ -56,9 +56,8 @@ const Command& terrainsCommand() {
         .usage = "terrains [options]",
         .synopsis = "terrains [--format text|csv|json]",
         .summary =
-            "list the 18 terrain types and the 11 named grounds --path\n"
-            "takes: name, description, sigma and epsilon, as text, csv\n"
-            "or json (pathcalc terrains --help)\n",
+            "list the 18 terrain types and the 11 named grounds, sigma and\n"
+            "epsilon, as text, csv or json (pathcalc terrains --help)\n",
         .description = terrainsDescription,
         .options = options,
         .request = newRequest<TerrainsRequest>,

@@ -36,8 +36,8 @@ check screens console model p368
 check help screens console model
 check planning model numbers
 check path planning model p368 numbers
-check report path planning model p368 plot numbers
-check run help screens console model report path planning p368 files numbers
+check report path planning model p368 noise plot numbers
+check run help screens console model report path planning p368 noise files numbers
 # The engine is the surface other programs call: it hands back what it
 # found and writes nothing, not even a warning.
 if git grep -nE '#include <(cstdio|stdio\.h|iostream|ostream|fstream)>|\b(std::)?(fprintf|printf|puts|fputs|fwrite|cout|cerr|clog)\b' -- 'path/*.cpp' 'path/*.h'; then

@@ -1,5 +1,5 @@
 #!/bin/sh
-# The path table's examples in the README and its picture, made by the
+# The path table's examples in the README and its pictures, made by the
 # built program: each example's command and output replace the block
 # between <!-- table:NAME --> and <!-- table:end --> in README.md, and the
 # 160 m example is drawn into docs/table-160m.svg.
@@ -10,7 +10,8 @@ pathcalc=${1:-build/pathcalc}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# example NAME ARGUMENTS...: the block for NAME, as a user would type it.
+# example NAME ARGUMENTS...: the block for NAME, as a user would type it;
+# also NAME ARGUMENTS...: one more command and its output in that block.
 example() {
     name=$1
     shift
@@ -20,6 +21,18 @@ example() {
         "$pathcalc" "$@" | tr -d '\r'
         echo '```'
     } >"$work/$name"
+}
+also() {
+    name=$1
+    shift
+    sed '$d' "$work/$name" >"$work/$name.part"
+    {
+        cat "$work/$name.part"
+        echo "\$ pathcalc $*"
+        "$pathcalc" "$@" | tr -d '\r'
+        echo '```'
+    } >"$work/$name"
+    rm "$work/$name.part"
 }
 
 example 160m table --frequency 1.85 --power 100 --distance 1:1000:13 --format text
@@ -47,6 +60,22 @@ example lf137kreach reach --field S9,S5 --frequency 0.137 --eirp 1 --path land \
     --rx-efficiency 1 --format text 2>/dev/null
 "$pathcalc" table --frequency 0.137 --eirp 1 --path land --distance 1:5000:241 \
     --svg docs/lf-137k.svg 2>/dev/null >/dev/null
+
+# Can it be heard: the noise of a summer night in Kansas and its picture,
+# and a 630 m WSPR station's reach to -28 dB at noon and at midnight in July
+# and in January (Kansas keeps UTC - 6 in the noise's local time).
+kansas="--location 39,-98"
+example noisekansas noise --frequency 0.01,0.03,0.1,0.137,0.3,0.4742,1,1.8,3.5,7,14,30 \
+    $kansas --month 7 --hour 6 --format text
+"$pathcalc" noise --frequency 0.01:30:241 $kansas --month 7 --hour 6 --svg docs/noise-kansas.svg \
+    >/dev/null
+wspr="--snr -28 --frequency 0.4742 --eirp 5 --path land $kansas"
+example wspr reach $wspr --month 7 --hour 18 --format text 2>/dev/null
+also wspr reach $wspr --month 7 --hour 6 --format text 2>/dev/null
+also wspr reach $wspr --month 1 --hour 18 --format text 2>/dev/null
+also wspr reach $wspr --month 1 --hour 6 --format text 2>/dev/null
+example wsprtable table --frequency 0.4742 --eirp 5 --path land $kansas --month 1 --hour 18 \
+    --distance 100:800:4 --model p368 --format text
 
 awk -v work="$work" '
     /^<!-- table:end -->$/ { skipping = 0 }

@@ -1,8 +1,10 @@
 // Planning a path with the real binary: the table over a --path of several
 // grounds, the radiated power forms, `pathcalc reach` with its levels and
 // units, and bad input to each (one line, status 2, nothing written).
+#include "csvrows.h"
 #include "pty/files.h"
 #include "pty/process.h"
+#include "scratchfolder.h"
 #include "withoutterminal.h"
 
 #include <gtest/gtest.h>
@@ -20,25 +22,6 @@
 
 namespace pathcalc::e2e {
 namespace {
-
-std::vector<std::string> split(const std::string& text, char at) {
-    std::vector<std::string> v;
-    std::size_t from = 0;
-    for (std::size_t end; (end = text.find(at, from)) != std::string::npos; from = end + 1)
-        v.push_back(text.substr(from, end - from));
-    v.push_back(text.substr(from));
-    return v;
-}
-
-// The CSV's rows, each split into its cells.
-std::vector<std::vector<std::string>> csv(const std::string& out) {
-    std::vector<std::vector<std::string>> rows;
-    for (const std::string& line : split(out, '\n'))
-        if (!line.empty())
-            rows.push_back(
-                split(line.substr(0, line.size() - (line.ends_with('\r') ? 1 : 0)), ','));
-    return rows;
-}
 
 // The cell of row `i` (1 the first after the header) under the column `name`.
 std::string cell(const std::vector<std::vector<std::string>>& rows, std::size_t i,
@@ -414,19 +397,7 @@ TEST(ReachCommand, HelpListsItsOptions) {
     EXPECT_NE(run({"--help"}).out.find("pathcalc reach"), std::string::npos);
 }
 
-class PlanningFolder : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char name[] = "/tmp/pathcalc-e2e-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        folder = name;
-    }
-    void TearDown() override {
-        for (const std::string& f : filesIn(folder)) unlink((folder + "/" + f).c_str());
-        rmdir(folder.c_str());
-    }
-    std::string folder;
-};
+using PlanningFolder = ScratchFolder;
 
 TEST_F(PlanningFolder, BadInputIsOneLineStatusTwoAndNothingWritten) {
     const struct {

@@ -443,7 +443,7 @@ TEST_F(SvgFile, ReachWritesItsPictureAsTheTableDoes) {
     const Finished same = runProgram(how);
     EXPECT_EQ(same.status, 2);
     EXPECT_NE(same.err.find("is where standard output goes; the picture would overwrite the "
-                            "distances"),
+                            "rows"),
               std::string::npos)
         << same.err;
     EXPECT_EQ(contents(out), "kept\n");

@@ -7,6 +7,7 @@
 #include "pty/files.h"
 #include "pty/process.h"
 #include "pty/session.h"
+#include "scratchfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -182,19 +183,13 @@ TEST(TableCommand, ClassicValuesAreThoseTheCalculatorShows) {
     EXPECT_NE(row.find(" S" + reading + " "), std::string::npos) << meter << "\n" << row;
 }
 
-class TableFolder : public ::testing::Test {
+class TableFolder : public ScratchFolder {
 protected:
     void SetUp() override {
-        char name[] = "/tmp/pathcalc-e2e-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        folder = name;
+        ScratchFolder::SetUp();
         svg = folder + "/plot.svg";
     }
-    void TearDown() override {
-        for (const std::string& f : filesIn(folder)) unlink((folder + "/" + f).c_str());
-        rmdir(folder.c_str());
-    }
-    std::string folder, svg;
+    std::string svg;
 };
 
 TEST_F(TableFolder, BadInputIsOneLineStatusTwoAndNothingWritten) {

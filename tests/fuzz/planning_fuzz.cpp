@@ -3,10 +3,12 @@
 // of a length more than 0, only the last one open-ended, each ground a
 // terrain type or a finite conductivity above 0 and permittivity of 1 or
 // more; levels finite, and finite in every unit wherever they are taken as
-// computable. A list refused must say why. Any bytes read as a number: a
+// computable. A list refused must say why. A section list the method
+// takes holds no ground it would refuse alone. Any bytes read as a number: a
 // power in a form's range gives a radiated power the models compute with.
 #include "model/state.h"
 #include "numbers/decimal.h"
+#include "path/inputs.h"
 #include "planning/levels.h"
 #include "planning/millington.h"
 #include "planning/power.h"
@@ -39,6 +41,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                     std::isfinite(g.epsilon)))
                 std::abort();
             lengths.push_back(s.lengthKm);
+        }
+        // No section's ground gets past the check the same ground meets
+        // when it is the only one.
+        for (const double f : {0.01, 1.0, 30.0}) {
+            pathcalc::path::PathInputs path;
+            path.frequencyMHz = f;
+            path.sections = sections;
+            if (!pathcalc::path::p368Refusal(path).empty()) continue;
+            for (const Section& s : sections) {
+                pathcalc::path::PathInputs alone;
+                alone.frequencyMHz = f;
+                const pathcalc::path::GroundConstants g = pathcalc::path::groundOf(s.ground);
+                alone.terrain = 0;
+                alone.sigma = g.conductivitySPerM;
+                alone.epsilon = g.permittivity;
+                if (!pathcalc::path::p368Refusal(alone).empty()) std::abort();
+            }
         }
         // Millington over fields that differ by section: finite at any
         // distance, and one section's own field where only one is entered.

@@ -7,10 +7,12 @@
 #include "run/options.h"
 #include "numbers/decimal.h"
 #include "report/columns.h"
+#include "report/noisetable.h"
 #include "report/reachwriter.h"
 #include "report/terrainlist.h"
 #include "run/command.h"
 #include "run/inputsline.h"
+#include "run/noisecommand.h"
 #include "run/reachcommand.h"
 #include "run/tablecommand.h"
 
@@ -324,7 +326,7 @@ std::vector<std::string> columnLikeNames(const std::string& text) {
         const std::size_t end = text.find_first_not_of(
             "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_", at);
         const std::string word = text.substr(at, end - at);
-        for (const char* prefix : {"classic_", "p368_", "near_", "distance_"})
+        for (const char* prefix : {"classic_", "p368_", "near_", "distance_", "noise_"})
             if (word.starts_with(prefix)) names.push_back(word);
         at = end == std::string::npos ? text.size() : end + 1;
     }
@@ -348,13 +350,16 @@ TEST(ManualPage, TheTablesColumnsAreTheColumnList) {
     }
 }
 
-// Reach's section names each of its columns, in every unit, and the terrain
-// list's each of its keys.
-TEST(ManualPage, ReachsAndTheTerrainListsColumnsAreTheirColumnLists) {
+// Reach's section names each of its columns, in every unit, the noise's
+// each of its own, and the terrain list's each of its keys.
+TEST(ManualPage, ReachsTheNoisesAndTheTerrainListsColumnsAreTheirColumnLists) {
     const std::string page = contents(PATHCALC_MANUAL_PAGE);
-    const std::string reach = sectionText(page, "REACH"), terrains = sectionText(page, "TERRAINS");
+    const std::string reach = sectionText(page, "REACH"), terrains = sectionText(page, "TERRAINS"),
+                      noise = sectionText(page, "NOISE");
     for (const auto& c : report::reachColumns().columns)
         EXPECT_NE(reach.find(std::string(c.name)), std::string::npos) << c.name;
+    for (const auto& c : report::noiseColumns().columns)
+        EXPECT_NE(noise.find(std::string(c.name)), std::string::npos) << c.name;
     for (const auto& c : report::terrainColumns().columns)
         EXPECT_NE(terrains.find(std::string(c.name)), std::string::npos) << c.name;
 }
@@ -370,7 +375,7 @@ std::unique_ptr<Request> requestFor(const Command& c, const std::vector<std::str
 }
 
 std::string inputsLineFor(const Command& c, const std::vector<std::string>& args) {
-    return inputsJsonLine(c.name, c.options, as<PathRequest>(*requestFor(c, args)));
+    return inputsJsonLine(c.name, c.options, *requestFor(c, args));
 }
 
 // A number `d` takes other than its default, as typed.
@@ -389,27 +394,52 @@ std::vector<std::string> anotherValue(const OptionDescriptor& d, OptionList opti
         for (const OptionWord& w : d.words)
             if (w.value != d.byDefault) return {std::string(d.name), std::string(w.name)};
     }
-    if (d.kind == OptionKind::list) return {std::string(d.name), "30:land,sea"};
+    if (d.kind == OptionKind::list)
+        return {std::string(d.name), d.name == "--location" ? "-33.9,18.4" : "30:land,sea"};
     std::vector<std::string> args{std::string(d.name), anotherNumber(d)};
     if (const OptionDescriptor* partner = findOption(options, d.needs))
         args.insert(args.end(), {std::string(partner->name), anotherNumber(*partner)});
     return args;
 }
 
-// For table and reach, giving any one option that changes a figure a value
-// other than its default changes the inputs line: it records every such
-// input, the default ones included.
+// For table, reach and the noise, giving any one option that changes a
+// figure a value other than its default changes the inputs line: it records
+// every such input, the default ones included. The noise's options change a
+// figure once the place and time are given, and the noise floor in their
+// place.
 TEST(InputsLine, EveryOptionThatChangesAFigureIsRecorded) {
-    for (const Command* c : {&tableCommand(), &reachCommand()}) {
-        SCOPED_TRACE(std::string(c->name));
-        std::vector<std::string> base{"-f", "1"};
-        if (c == &reachCommand()) base.insert(base.end(), {"--field", "54"});
+    const std::vector<std::string> place{"--location", "51.5,-0.13", "--month",
+                                         "7",          "--hour",     "12"};
+    const auto with = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const struct {
+        const Command* command;
+        std::vector<std::string> base;
+    } walks[] = {
+        {&tableCommand(), {"-f", "1"}},
+        {&reachCommand(), {"-f", "1", "--field", "54"}},
+        {&tableCommand(), with({"-f", "1"}, place)},
+        {&reachCommand(), with({"-f", "1", "--snr", "-28"}, place)},
+        {&noiseCommand(), with({"-f", "1"}, place)},
+    };
+    for (const auto& [c, base] : walks) {
+        std::string given;
+        for (const std::string& a : base) given += a + " ";
+        SCOPED_TRACE(std::string(c->name) + " " + given);
         const std::string byDefault = inputsLineFor(*c, base);
         EXPECT_EQ(byDefault.rfind("{\"command\":\"" + std::string(c->name) + "\",\"inputs\":{", 0),
                   0u)
             << byDefault;
         for (const OptionDescriptor* d : c->options) {
             if (d->role != OptionRole::figure) continue;
+            // Not in place of what the walk gives.
+            const std::vector<std::string_view> excludes = optionExcludes(*d);
+            if (std::any_of(base.begin(), base.end(), [&](const std::string& a) {
+                    return std::find(excludes.begin(), excludes.end(), a) != excludes.end();
+                }))
+                continue;
             std::vector<std::string> args = base;
             const std::vector<std::string> other = anotherValue(*d, c->options);
             args.insert(args.end(), other.begin(), other.end());
