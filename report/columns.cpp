@@ -140,8 +140,8 @@ constexpr Column columns[] = {
     // The noise field, in the unit of the fields.
     {.name = "noise_dBuVm",
      .title = "noise",
-     .unit = "dB(uV/m)",
-     .width = 10,
+     .unit = "dBuV/m",
+     .width = 8,
      .value = noiseField<planning::FieldUnit::dBuVm>,
      .fieldUnit = planning::FieldUnit::dBuVm,
      .noise = ColumnNoise::any},
