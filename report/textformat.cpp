@@ -16,8 +16,17 @@ namespace {
 
 constexpr std::string_view none = "-";
 
+// The columns a text takes on a terminal: one for each character, however
+// many bytes UTF-8 spends on it (the micro sign of a level typed "54dBµV/m"
+// takes two), so that the rows stay in line.
+int shownWidth(std::string_view text) {
+    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
 void cell(std::string_view text, int width, Align align, std::string& out) {
-    const auto pad = static_cast<std::size_t>(std::max(0, width - static_cast<int>(text.size())));
+    const auto pad = static_cast<std::size_t>(std::max(0, width - shownWidth(text)));
     // A text as wide as its column, or wider (a figure far outside the
     // models' ranges), still stands apart from the one before.
     if (pad == 0 && width > 0 && !text.empty() && !out.empty() && out.back() != ' ' &&
