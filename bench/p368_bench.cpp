@@ -9,6 +9,11 @@
 // prepared, in either atmosphere, the exponential one's modes found once a
 // table. And the time to find a path's exponential-atmosphere modes (as
 // far as the switching distance needs them, the most any distance needs).
+// Beside them, what a user who runs `pathcalc table` once per path waits
+// for: the whole process for one path of 100 distances, 1 to 1000 km at
+// 1 MHz, in either atmosphere (time_per_process, wall clock: start-up,
+// dynamic linking, the modes, the rows and the output), and a process
+// that computes nothing (--version) for its start-up alone.
 #include "accuracy/reference.h"
 #include "p368/exponential.h"
 #include "p368/p368.h"
@@ -18,6 +23,11 @@
 #include "allocations.h"
 
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <string>
@@ -150,6 +160,44 @@ BENCHMARK_CAPTURE(BM_DistanceTable, preparedEffectiveRadius, prepared,
 BENCHMARK_CAPTURE(BM_DistanceTable, preparedExponential, prepared,
                   pathcalc::p368::Atmosphere::exponential)
     ->Unit(benchmark::kMillisecond);
+
+// The built program run as a process, its output thrown away.
+void BM_OnePathProcess(benchmark::State& state, std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), PATHCALC_BINARY);
+    std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
+    for (std::string& a : arguments) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    for (auto _ : state) {
+        pid_t child = 0;
+        int status = 0;
+        if (posix_spawn(&child, PATHCALC_BINARY, &quiet, nullptr, argv.data(), environ) != 0 ||
+            waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the program did not run to success");
+            break;
+        }
+    }
+    posix_spawn_file_actions_destroy(&quiet);
+    state.counters["time_per_process"] =
+        benchmark::Counter(static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK_CAPTURE(BM_OnePathProcess, startUpAlone, std::vector<std::string>{"--version"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_OnePathProcess, effectiveRadius,
+                  std::vector<std::string>{"table", "-m", "p368", "-f", "1", "-d", "1:1000:100",
+                                           "--atmosphere", "effective-radius"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_OnePathProcess, exponential,
+                  std::vector<std::string>{"table", "-m", "p368", "-f", "1", "-d", "1:1000:100"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -7,10 +7,13 @@
 // precision (the Maclaurin series cancels like exp(2 zeta), the asymptotic
 // series stops short), so the functions are continued from a table of exact
 // values on a square grid by the Taylor series of Airy's equation y'' = z y.
-// The table is computed once, with the Maclaurin series in double-double
-// arithmetic, whose 32 digits absorb the cancellation.
+// The table is computed at build time, with the Maclaurin series in
+// double-double arithmetic, whose 32 digits absorb the cancellation
+// (airytable.h).
 #include "p368/airy.h"
 
+#include "p368/airyseries.h"
+#include "p368/airytable.h"
 #include "p368/complexmath.h"
 
 #include <algorithm>
@@ -25,12 +28,8 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 constexpr double sqrtPi = 1.7724538509055160273;
-// Ai(0) and -Ai'(0), each as the sum of two doubles (32 digits).
-constexpr double ai0Hi = 0.35502805388781722, ai0Lo = 2.0523363243621199e-17;
-constexpr double mAip0Hi = 0.25881940379280682, mAip0Lo = -2.5222431116108321e-17;
 
-constexpr double innerRadius = 1.5;  // Maclaurin series inside
-constexpr double outerRadius = 8.5;  // asymptotic expansions outside
+using airytable::innerRadius, airytable::outerRadius, airytable::spacing;
 
 // --- Maclaurin series in double ---------------------------------------
 
@@ -132,102 +131,7 @@ Airy oscillatingForm(Complex z) {
             quarter * (sine * v0 - cosine * v1) / sqrtPi, scale};
 }
 
-// --- Double-double arithmetic, for the table only ----------------------
-
-struct Dd {
-    double hi = 0, lo = 0;
-};
-
-Dd quickTwoSum(double a, double b) {
-    const double s = a + b;
-    return {s, b - (s - a)};
-}
-
-Dd operator+(Dd a, Dd b) {
-    const double s = a.hi + b.hi;
-    const double bb = s - a.hi;
-    const double err = (a.hi - (s - bb)) + (b.hi - bb);
-    return quickTwoSum(s, err + a.lo + b.lo);
-}
-
-Dd operator-(Dd a) { return {-a.hi, -a.lo}; }
-
-Dd operator*(Dd a, Dd b) {
-    const double p = a.hi * b.hi;
-    const double err = std::fma(a.hi, b.hi, -p);
-    return quickTwoSum(p, err + a.hi * b.lo + a.lo * b.hi);
-}
-
-Dd operator/(Dd a, double b) {
-    const double q = a.hi / b;
-    const double p = q * b;
-    const double err = std::fma(q, b, -p);
-    return quickTwoSum(q, (a.hi - p - err + a.lo) / b);
-}
-
-struct DdComplex {
-    Dd re, im;
-};
-
-DdComplex operator+(DdComplex a, DdComplex b) { return {a.re + b.re, a.im + b.im}; }
-DdComplex operator*(DdComplex a, DdComplex b) {
-    return {a.re * b.re + -(a.im * b.im), a.re * b.im + a.im * b.re};
-}
-DdComplex operator*(Dd a, DdComplex b) { return {a * b.re, a * b.im}; }
-DdComplex operator/(DdComplex a, double b) { return {a.re / b, a.im / b}; }
-double magnitude(DdComplex a) { return std::hypot(a.re.hi, a.im.hi); }
-Complex toComplex(DdComplex a) { return {a.re.hi + a.re.lo, a.im.hi + a.im.lo}; }
-
-// The Maclaurin series as above, in double-double.
-Airy maclaurinExact(Complex zd) {
-    const DdComplex z{{zd.real(), 0}, {zd.imag(), 0}};
-    const DdComplex z3 = z * z * z;
-    DdComplex termF{{1, 0}, {0, 0}}, termG = termF, f = termF, g = termF, gPrime = termF;
-    DdComplex fPrime{};
-    for (int k = 1; k < 200; ++k) {
-        const double n = 3.0 * k;
-        fPrime = fPrime + termF / (n - 1);
-        termF = z3 * termF / ((n - 1) * n);
-        termG = z3 * termG / (n * (n + 1));
-        f = f + termF;
-        g = g + termG;
-        gPrime = gPrime + Dd{n + 1, 0} * termG;
-        if (magnitude(termF) + magnitude(termG) < 1e-36 * (magnitude(f) + magnitude(g))) break;
-    }
-    const Dd c1{ai0Hi, ai0Lo}, c2{-mAip0Hi, -mAip0Lo};
-    const DdComplex ai = c1 * f + c2 * (z * g);
-    const DdComplex aiPrime = c1 * (z * z * fPrime) + c2 * gPrime;
-    return {toComplex(ai), toComplex(aiPrime), 0};
-}
-
-// --- The table and the Taylor continuation -----------------------------
-
-// Grid points m h + i n h, n >= 0 (Ai(conj z) = conj Ai(z) gives the lower
-// half), spaced so that every point is within h / sqrt(2) of one.
-constexpr double spacing = 0.5;
-constexpr int reach = 18;  // 18 * 0.5 = 9 > outerRadius + spacing / sqrt(2)
-constexpr int columns = 2 * reach + 1;
-
-struct Table {
-    std::array<Airy, static_cast<std::size_t>(columns*(reach + 1))> values{};
-    Table() {
-        for (int n = 0; n <= reach; ++n)
-            for (int m = -reach; m <= reach; ++m) {
-                const Complex z0(m * spacing, n * spacing);
-                if (std::abs(z0) < innerRadius - spacing || std::abs(z0) > outerRadius + spacing)
-                    continue;
-                values[index(m, n)] = maclaurinExact(z0);
-            }
-    }
-    static std::size_t index(int m, int n) {
-        return static_cast<std::size_t>(n) * columns + static_cast<std::size_t>(m + reach);
-    }
-};
-
-const Table& table() {
-    static const Table t;
-    return t;
-}
+// --- The Taylor continuation from the table ----------------------------
 
 // From y(z0) and y'(z0), y(z0 + d) = sum c_n with c_n = y^(n)(z0) d^n / n!,
 // where (n+1)(n+2) c_(n+2) = d^2 (z0 c_n + d c_(n-1)) by Airy's equation.
@@ -237,7 +141,7 @@ Airy taylor(Complex z) {
     const int m = static_cast<int>(std::lround(z.real() / spacing));
     const int n = static_cast<int>(std::lround(z.imag() / spacing));
     const Complex z0(m * spacing, n * spacing);
-    const Airy& anchor = table().values[Table::index(m, n)];
+    const Airy& anchor = airytable::values[airytable::index(m, n)];
     const Complex d = z - z0, d2 = d * d, d3 = d2 * d;
     Complex previous = 0, current = anchor.ai, next = anchor.aiPrime * d;
     Complex value = current + next, slope = next;  // slope: sum n c_n, = d y'(z)

@@ -5,6 +5,7 @@
 
 #include "p368/complexmath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -12,7 +13,7 @@ namespace pathcalc::p368 {
 
 namespace {
 
-constexpr double tolerance = 1e-6;  // relative size of the last term kept: 1e-5 dB
+constexpr double tolerance = 1e-5;  // relative size of the last term kept: 1e-4 dB
 
 Troposphere troposphere(const PathParameters& p, double ns, double scaleHeightKm) {
     Troposphere air;
@@ -58,7 +59,7 @@ const TroposphereMode* ExponentialModes::mode(int s) {
 SeriesSum ExponentialModes::sum(double x) {
     SeriesSum result;
     Complex total = 0;
-    double reference = 0, previousSize = 0;
+    double reference = 0, previousSize = 0, largest = 0;
     for (int s = 1; s <= maxResidueTerms; ++s) {
         const TroposphereMode* found = mode(s);
         if (found == nullptr) break;
@@ -70,8 +71,9 @@ SeriesSum ExponentialModes::sum(double x) {
         result.terms = s;
         const double size = sizeOf(term);
         if (!std::isfinite(size)) break;
+        largest = std::max(largest, size);
         if (s > 1 && size < tolerance * sizeOf(total) && size <= previousSize) {
-            result.converged = true;
+            result.converged = largest <= resolvableGrowth * sizeOf(total);
             break;
         }
         previousSize = size;

@@ -16,9 +16,11 @@ ExponentialPath::ExponentialPath(const Path& path, const PathParameters& effecti
       switchKm_(switchingDistanceKm(path.frequencyMHz)),
       modes_(trueRadius_, path.ns, path.scaleHeightKm) {}
 
-double ExponentialPath::flatEarth(double distanceKm) {
+FlatEarth ExponentialPath::flatEarthAt(double distanceKm) {
     placeAt(effective_, distanceKm);
-    return flatEarthLogMagnitude(effective_) + effectiveCorrection_;
+    FlatEarth f = flatEarth(effective_);
+    f.logMagnitude += effectiveCorrection_;
+    return f;
 }
 
 SeriesSum ExponentialPath::series(double distanceKm) {
@@ -28,16 +30,23 @@ SeriesSum ExponentialPath::series(double distanceKm) {
     return s;
 }
 
-SeriesSum ExponentialPath::at(double distanceKm) {
-    if (distanceKm >= switchKm_) return series(distanceKm);
+ExponentialField ExponentialPath::at(double distanceKm) {
+    if (distanceKm >= switchKm_) return {series(distanceKm), Method::residueSeries};
+    const FlatEarth flat = flatEarthAt(distanceKm);
+    if (!flat.holds) return {series(distanceKm), Method::residueSeries};
     if (!join_) {
-        join_ = series(switchKm_);
-        join_->logMagnitude -= flatEarth(switchKm_);
+        const FlatEarth atSwitch = flatEarthAt(switchKm_);
+        if (atSwitch.holds) {
+            join_ = series(switchKm_);
+            join_->logMagnitude -= atSwitch.logMagnitude;
+        } else {
+            join_ = SeriesSum{0, 0, true};
+        }
     }
     SeriesSum s = *join_;
     s.logMagnitude =
-        flatEarth(distanceKm) + join_->logMagnitude * std::pow(distanceKm / switchKm_, 1.5);
-    return s;
+        flat.logMagnitude + join_->logMagnitude * std::pow(distanceKm / switchKm_, 1.5);
+    return {s, Method::flatEarth};
 }
 
 }  // namespace pathcalc::p368

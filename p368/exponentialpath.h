@@ -10,6 +10,7 @@
 #pragma once
 
 #include "p368/exponential.h"
+#include "p368/flatearth.h"
 #include "p368/p368.h"
 #include "p368/parameters.h"
 #include "p368/residue.h"
@@ -17,6 +18,12 @@
 #include <optional>
 
 namespace pathcalc::p368 {
+
+// The field at one distance, and the solution that gave it.
+struct ExponentialField {
+    SeriesSum sum;
+    Method method = Method::flatEarth;
+};
 
 // One path's field, its modes found once for all its distances: the first
 // distance at or beyond the switch finds those it needs, each farther one
@@ -30,18 +37,23 @@ public:
     ExponentialPath(const Path& path, const PathParameters& effective);
 
     // ln |W| at the distance, converged as the series it rests on (below
-    // the switch, the series at the switch).
-    SeriesSum at(double distanceKm);
+    // the switch, the series at the switch). Below the switch, where the
+    // flat-earth solution does not hold for the antennas' heights, the
+    // series at the distance itself.
+    ExponentialField at(double distanceKm);
 
 private:
-    double flatEarth(double distanceKm);
+    FlatEarth flatEarthAt(double distanceKm);
     SeriesSum series(double distanceKm);
 
     PathParameters effective_, trueRadius_;
     double effectiveCorrection_ = 0, trueCorrection_ = 0;  // highImpedanceCorrection
     double switchKm_ = 0;
     ExponentialModes modes_;
-    std::optional<SeriesSum> join_;  // series minus flat earth at the switch, ln
+    // Series minus flat earth at the switch, ln; none where the flat-earth
+    // solution does not hold there (its rows below then stand alone: the
+    // atmosphere moves them by less than it moves the switch's).
+    std::optional<SeriesSum> join_;
 };
 
 }  // namespace pathcalc::p368

@@ -59,49 +59,79 @@ private:
 // One Taylor step of length h from s0; the series runs until its terms
 // fall below the tolerance (relative to the values).
 // fresh holds the coefficients at s0 from k = 1 on, first their k = 0.
+// The series' coefficients are kept as real and imaginary parts apart, and
+// multiplied in real arithmetic: std::complex's product checks every
+// result for NaN, which these loops cannot make, and would fill every
+// array with zeros first.
 State step(Coefficients& fresh, std::array<Complex, 2> first, double h, const State& v,
            bool derivative, double tolerance) {
-    std::array<Complex, maxOrder + 1> p{}, pt{};
-    std::array<Complex, maxOrder + 3> a{}, b{};
-    a[0] = v.u;
-    a[1] = v.du;
-    b[0] = v.U;
-    b[1] = v.dU;
+    double pRe[maxOrder + 1], pIm[maxOrder + 1], tRe[maxOrder + 1], tIm[maxOrder + 1];
+    double aRe[maxOrder + 3], aIm[maxOrder + 3], bRe[maxOrder + 3], bIm[maxOrder + 3];
+    aRe[0] = v.u.real();
+    aIm[0] = v.u.imag();
+    aRe[1] = v.du.real();
+    aIm[1] = v.du.imag();
+    bRe[0] = v.U.real();
+    bIm[0] = v.U.imag();
+    bRe[1] = v.dU.real();
+    bIm[1] = v.dU.imag();
     State out{v.u + h * v.du, v.du, v.U + h * v.dU, v.dU};
     double power = h;  // h^(n+1)
     // P's Taylor terms fall off geometrically (the metric) or faster (the
     // layer); beyond the first that no longer counts, they are left out.
-    int top = maxOrder;
+    // P_tau, the metric alone, falls off far sooner than P within the
+    // layer: each has its own last term.
+    int top = maxOrder, topTau = maxOrder;
     const double floor = 0.01 * tolerance * (1 + sizeOf(first[0]));
     for (int n = 0; n < maxOrder; ++n) {
         if (n <= top) {
             const auto [pn, tn] = n == 0 ? first : fresh.next(n);
-            p[n] = pn;
-            pt[n] = tn;
-            if (n >= 2 && (sizeOf(pn) + sizeOf(tn)) * std::fabs(power / h) < floor) top = n;
+            pRe[n] = pn.real();
+            pIm[n] = pn.imag();
+            tRe[n] = tn.real();
+            tIm[n] = tn.imag();
+            const double span = std::fabs(power / h);
+            if (n >= 2 && topTau == maxOrder && sizeOf(tn) * span < floor) topTau = n;
+            if (n >= 2 && (sizeOf(pn) + sizeOf(tn)) * span < floor) top = n;
         }
         const int last = std::min(n, top);
-        Complex sa = 0, sb = 0;
+        double saRe = 0, saIm = 0, sbRe = 0, sbIm = 0;
         if (derivative) {
             for (int k = 0; k <= last; ++k) {
-                sa += p[k] * a[n - k];
-                sb += p[k] * b[n - k] + pt[k] * a[n - k];
+                const int j = n - k;
+                saRe += pRe[k] * aRe[j] - pIm[k] * aIm[j];
+                saIm += pRe[k] * aIm[j] + pIm[k] * aRe[j];
+                sbRe += pRe[k] * bRe[j] - pIm[k] * bIm[j];
+                sbIm += pRe[k] * bIm[j] + pIm[k] * bRe[j];
+            }
+            for (int k = 0, lastTau = std::min(n, topTau); k <= lastTau; ++k) {
+                const int j = n - k;
+                sbRe += tRe[k] * aRe[j] - tIm[k] * aIm[j];
+                sbIm += tRe[k] * aIm[j] + tIm[k] * aRe[j];
             }
         } else {
-            for (int k = 0; k <= last; ++k) sa += p[k] * a[n - k];
+            for (int k = 0; k <= last; ++k) {
+                const int j = n - k;
+                saRe += pRe[k] * aRe[j] - pIm[k] * aIm[j];
+                saIm += pRe[k] * aIm[j] + pIm[k] * aRe[j];
+            }
         }
         const double divisor = double(n + 1) * double(n + 2);
-        a[n + 2] = sa / divisor;
-        const Complex ta = a[n + 2] * (power * h);
+        aRe[n + 2] = saRe / divisor;
+        aIm[n + 2] = saIm / divisor;
+        const Complex an(aRe[n + 2], aIm[n + 2]), before(aRe[n + 1], aIm[n + 1]);
+        const Complex ta = an * (power * h);
         out.u += ta;
-        out.du += double(n + 2) * a[n + 2] * power;
-        double size = sizeOf(ta) + sizeOf(a[n + 1] * power);
+        out.du += double(n + 2) * power * an;
+        double size = sizeOf(ta) + sizeOf(before) * std::fabs(power);
         if (derivative) {
-            b[n + 2] = sb / divisor;
-            const Complex tb = b[n + 2] * (power * h);
+            bRe[n + 2] = sbRe / divisor;
+            bIm[n + 2] = sbIm / divisor;
+            const Complex bn(bRe[n + 2], bIm[n + 2]), beforeB(bRe[n + 1], bIm[n + 1]);
+            const Complex tb = bn * (power * h);
             out.U += tb;
-            out.dU += double(n + 2) * b[n + 2] * power;
-            size += sizeOf(tb) + sizeOf(b[n + 1] * power);
+            out.dU += double(n + 2) * power * bn;
+            size += sizeOf(tb) + sizeOf(beforeB) * std::fabs(power);
         }
         power *= h;
         const double scale =

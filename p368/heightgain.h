@@ -53,9 +53,11 @@ std::array<Complex, 4> potential(const Ray& ray, const Troposphere& air, double 
 // profile of Fock's case leaves out.
 Complex layerPart(const Troposphere& air, double r);
 
-// The Taylor steps' tolerance, relative to the values; coarse suffices
-// where only a direction is wanted (a first Newton step).
-inline constexpr double fine = 1e-17, coarse = 1e-10;
+// The Taylor steps' tolerance, relative to the values: fine holds the
+// roots to some 1e-11 and the residue weights to 1e-10 (the tests ask 1e-9
+// and 1e-7); coarse suffices where only a direction is wanted (a first
+// Newton step).
+inline constexpr double fine = 1e-14, coarse = 1e-8;
 
 // Carries the state from s0 to s1 in steps sized by the local wavenumber
 // and, within the layer, by its decay; U and U_s only when derivative is

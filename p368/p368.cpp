@@ -40,6 +40,10 @@ constexpr double eta0 = 4e-7 * std::numbers::pi * speedOfLight;  // ohm, free-sp
 bool within(double v, Range r) { return v >= r.low && v <= r.high; }
 
 constexpr std::string_view distanceError = "distance must be 0.001 to 10000 km";
+constexpr std::string_view heightError =
+    "antennas this high: at this distance the flat-earth solution leaves out the earth's "
+    "curvature between them, and the residue series cannot resolve a field this far inside "
+    "their line of sight";
 constexpr std::string_view groundError =
     "a ground so like air: |epsilon - j sigma/(omega epsilon0) - 1| must be at least 10/m^2, "
     "m^3 = k a/2 (0.0049 / f^(2/3), f in MHz, at Ns 315), for the surface impedance to hold";
@@ -48,8 +52,8 @@ constexpr std::string_view groundError =
 std::string_view checkInputs(const Path& p, bool withDistance) {
     if (!within(p.frequencyMHz, frequencyRangeMHz)) return "frequency must be 0.01 to 30 MHz";
     if (withDistance && !within(p.distanceKm, distanceRangeKm)) return distanceError;
-    if (!within(p.txHeightM, heightRangeM)) return "transmitter height must be 0 to 50 m";
-    if (!within(p.rxHeightM, heightRangeM)) return "receiver height must be 0 to 50 m";
+    if (!within(p.txHeightM, heightRangeM)) return "transmitter height must be 0 to 1000 m";
+    if (!within(p.rxHeightM, heightRangeM)) return "receiver height must be 0 to 1000 m";
     if (p.polarization != Polarization::vertical && p.polarization != Polarization::horizontal)
         return "polarization must be vertical or horizontal";
     if (!(p.epsilon >= lowestEpsilon && std::isfinite(p.epsilon)))
@@ -85,26 +89,34 @@ void setLevels(Result& r, double logW, double d, const Levels& levels) {
     r.rxPowerDbm = r.fieldDbuVm + levels.rxOffsetDb;
 }
 
-// The result over the effective radius at the distance p holds: the
-// flat-earth solution below the switching distance, the series that
-// residue() sums at and beyond it.
+// The prediction over the effective radius at the distance p holds: the
+// flat-earth solution below the switching distance, where it holds for the
+// antennas' heights; else the series that residue() sums. Raised antennas
+// whose series does not converge there are beyond the method.
 template <class Residue>
-Result resultAt(const PathParameters& p, bool far, double impedanceCorrection, const Levels& levels,
-                Residue residue) {
-    Result r;
+Prediction predictionAt(const PathParameters& p, bool far, double impedanceCorrection,
+                        const Levels& levels, Residue residue) {
+    Prediction out;
+    Result& r = out.result;
     double logW = 0;
-    if (far) {
+    const FlatEarth flat = far ? FlatEarth{0, false} : flatEarth(p);
+    if (flat.holds) {
+        logW = flat.logMagnitude;
+        r.method = Method::flatEarth;
+    } else {
         const SeriesSum series = residue();
+        if (!series.converged && p.h1 + p.h2 > 0) {
+            out.error = heightError;
+            out.result = {};
+            return out;
+        }
         logW = series.logMagnitude;
         r.method = Method::residueSeries;
         r.converged = series.converged;
-    } else {
-        logW = flatEarthLogMagnitude(p);
-        r.method = Method::flatEarth;
     }
     logW += impedanceCorrection;
     setLevels(r, logW, p.d, levels);
-    return r;
+    return out;
 }
 
 }  // namespace
@@ -123,9 +135,8 @@ Prediction predict(const Path& path) {
         return out;
     }
     const bool far = path.distanceKm >= switchingDistanceKm(path.frequencyMHz);
-    out.result = resultAt(p, far, highImpedanceCorrection(p), levelsOf(path),
-                          [&] { return residueSeries(p); });
-    return out;
+    return predictionAt(p, far, highImpedanceCorrection(p), levelsOf(path),
+                        [&] { return residueSeries(p); });
 }
 
 PreparedPath::PreparedPath(const Path& path)
@@ -147,16 +158,19 @@ Prediction PreparedPath::predictAt(double distanceKm) {
     const bool far = distanceKm >= switchingKm_;
     if (exponential_) {
         Result& r = out.result;
-        const SeriesSum w = exponential_->at(distanceKm);
-        r.method = far ? Method::residueSeries : Method::flatEarth;
-        r.converged = w.converged;
-        setLevels(r, w.logMagnitude, distanceKm * 1e3, levels_);
+        const ExponentialField w = exponential_->at(distanceKm);
+        if (!w.sum.converged && parameters_.h1 + parameters_.h2 > 0) {
+            out.error = heightError;
+            return out;
+        }
+        r.method = w.method;
+        r.converged = w.sum.converged;
+        setLevels(r, w.sum.logMagnitude, distanceKm * 1e3, levels_);
         return out;
     }
     PathParameters p = parameters_;
     placeAt(p, distanceKm);
-    out.result = resultAt(p, far, impedanceCorrection_, levels_, [&] { return modes_.sumAt(p.x); });
-    return out;
+    return predictionAt(p, far, impedanceCorrection_, levels_, [&] { return modes_.sumAt(p.x); });
 }
 
 }  // namespace pathcalc::p368

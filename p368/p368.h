@@ -28,10 +28,17 @@ enum class Atmosphere { effectiveRadius, exponential };
 enum class Method { flatEarth, residueSeries };
 
 // One path. Valid ranges: frequency 0.01-30 MHz, distance 0.001-10000 km,
-// heights 0-50 m, epsilon >= 1, sigma > 0 S/m, ns 250-400 N-units,
+// heights 0-1000 m, epsilon >= 1, sigma > 0 S/m, ns 250-400 N-units,
 // power > 0 W (the radiated power), scale height 3-20 km (below 3 km the surface gradient
 // -Ns / H would near the -157 N/km of a surface duct, whose trapped modes the
-// method does not follow).
+// method does not follow). Antennas above 0.4 m / k, the curved earth's
+// unit of height (about 90 m at 30 MHz, 400 m at 3 MHz, 900 m at 1 MHz,
+// none at 0.7 MHz and below), can see each other over distances where
+// neither solution holds: the flat-earth solution leaves out the earth's curvature
+// between them, and the residue series cannot resolve a field so far
+// inside their line of sight. Such a distance is refused (as a ground too
+// like air is): 1000 m at HF from a few kilometres to the switching
+// distance and beyond.
 struct Path {
     double frequencyMHz = 0;
     double distanceKm = 0;
@@ -52,7 +59,7 @@ struct Range {
 };
 inline constexpr Range frequencyRangeMHz{0.01, 30};
 inline constexpr Range distanceRangeKm{0.001, 10000};
-inline constexpr Range heightRangeM{0, 50};
+inline constexpr Range heightRangeM{0, 1000};
 inline constexpr Range nsRange{250, 400};
 inline constexpr Range scaleHeightRangeKm{3, 20};
 inline constexpr double lowestEpsilon = 1;
@@ -79,8 +86,9 @@ struct Result {
 };
 
 // The outcome of one prediction: when error is not empty it names the first
-// input outside its range together with that range (a static text), and
-// result holds nothing.
+// input outside its range together with that range, or why the method has
+// no answer for the path at that distance (a static text), and result
+// holds nothing.
 struct Prediction {
     Result result;
     std::string_view error;

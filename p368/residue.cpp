@@ -10,6 +10,7 @@
 #include "p368/complexmath.h"
 #include "p368/roots.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -20,7 +21,7 @@ namespace {
 constexpr double pi = std::numbers::pi;
 constexpr double tolerance = 1e-8;  // relative size of the last term kept
 
-const Complex shift = std::polar(1.0, pi / 3);  // t -> tau
+constexpr Complex shift{0.5, std::numbers::sqrt3 / 2};  // e^(i pi/3): t -> tau
 
 // tau = (3 xi / 2)^(2/3), by Newton's method on tau^3 = (3 xi / 2)^2 from
 // a nearby guess (which also picks the branch).
@@ -39,6 +40,7 @@ SeriesSum sumModes(double x, ModeAt modeAt) {
     Complex sum = 0;
     double reference = 0;     // Re of the first term's exponent
     double previousSize = 0;  // |last term|
+    double largest = 0;       // |largest term|
     for (int s = 1; s <= maxResidueTerms; ++s) {
         const Mode* mode = modeAt(s);
         if (mode == nullptr) break;
@@ -50,8 +52,9 @@ SeriesSum sumModes(double x, ModeAt modeAt) {
         result.terms = s;
         const double size = sizeOf(term);
         if (!std::isfinite(size)) break;
+        largest = std::max(largest, size);
         if (s > 1 && size < tolerance * sizeOf(sum) && size <= previousSize) {
-            result.converged = true;
+            result.converged = largest <= resolvableGrowth * sizeOf(sum);
             break;
         }
         previousSize = size;

@@ -38,8 +38,15 @@ using heightgain::omega, heightgain::Ray, heightgain::State, heightgain::makeRay
 
 constexpr double pi = std::numbers::pi;
 
-constexpr double decayRun = 9;     // r above the turning region where the start lies
+// r above the turning region where the start lies: the WKB start's error,
+// some (P' / P^(3/2))^2 there, shrinks like exp(-2 int sqrt P) = e^-25 on
+// the way down, to below 1e-13 at the ground.
+constexpr double decayRun = 7;
 constexpr int maxIterations = 40;  // Newton steps; cut ones (see solve) take more
+// A start within this part of itself of the root, as the extrapolation of
+// many roots before gives from the twentieth or so on, needs one Newton
+// step: its error after it is of the order of its square.
+constexpr double closeEnough = 1e-8;
 
 // The thresholds by which a root is taken as the next one, or sought
 // again. The roots' gaps change slowly from one to the next (in tau they
@@ -98,7 +105,8 @@ struct Solution {
 // squared: far inside the 1e-9 of the root and the 1e-7 of the residue
 // weight that the fine integration holds them to.
 Solution solve(const Troposphere& air, Complex qq, Complex tau,
-               double longestStep = std::numeric_limits<double>::infinity()) {
+               double longestStep = std::numeric_limits<double>::infinity(),
+               bool closeStart = false) {
     Solution out;
     State before;
     Complex tauBefore;
@@ -116,12 +124,23 @@ Solution solve(const Troposphere& air, Complex qq, Complex tau,
                           -pt / (2.0 * root) - (dpt * p - dp * pt) / (4.0 * p * p)};
         double scale = 0;
         out.ground = integrate(ray, air, top, 0, start, true, &scale,
-                               i == 0 ? heightgain::coarse : heightgain::fine);
+                               i == 0 && !closeStart ? heightgain::coarse : heightgain::fine);
         const Complex f = out.ground.du + qq * out.ground.u;
         const Complex df = out.ground.dU + qq * out.ground.U;
         const Complex change = f / df;
         out.tau = tau;
         if (!std::isfinite(change.real()) || !std::isfinite(change.imag())) return out;
+        if (i == 0 && closeStart && sizeOf(change) <= closeEnough * (1 + sizeOf(tau))) {
+            // A start this close is the root after one step: u and u_r are
+            // carried to it by U and U_r, and U, U_r are left as they are,
+            // off by the order of the step, far inside the 1e-7 of the
+            // residue weight.
+            const State& g = out.ground;
+            out.ground = {g.u - change * g.U, g.du - change * g.dU, g.U, g.dU};
+            out.tau = tau - change;
+            out.converged = true;
+            return out;
+        }
         if (i > 0 && sizeOf(change) <= 1e-7 * (1 + sizeOf(tau))) {
             // The iterate before, divided as this one was on the way down.
             const double f = std::exp(scale - scaleBefore);
@@ -193,6 +212,21 @@ Solution continued(const Troposphere& air, Complex q, Complex qq, int s) {
     return sol;
 }
 
+// xi = 2/3 tau^(3/2) of the root after the last `order` roots, by the
+// polynomial through theirs (equally spaced in s):
+// sum_j (-1)^(order - 1 - j) C(order, j) xi_j.
+Complex extrapolatedXi(const std::vector<Complex>& taus, std::size_t order) {
+    Complex sum = 0;
+    double weight = 1;  // C(order, j), j from order - 1 down
+    const std::size_t last = taus.size() - 1;
+    for (std::size_t j = 0; j < order; ++j) {
+        weight = weight * static_cast<double>(order - j) / static_cast<double>(j + 1);
+        const Complex tau = taus[last - j];
+        sum += (j % 2 == 0 ? weight : -weight) * (2.0 / 3.0 * tau * std::sqrt(tau));
+    }
+    return sum;
+}
+
 }  // namespace
 
 TroposphereMode ModeSolver::next() {
@@ -203,12 +237,22 @@ TroposphereMode ModeSolver::next() {
     // the previous four roots extrapolated.
     const auto slopeStart = [&] { return slopeGuess(air_, q_, s); };
     Complex guess;
+    bool closeStart = false;
     const std::size_t n = taus_.size();
     if (n >= 4) {
-        // xi = 2/3 tau^(3/2) grows by about pi a mode, more evenly than tau.
-        const auto xi = [&](std::size_t i) { return 2.0 / 3.0 * taus_[i] * std::sqrt(taus_[i]); };
-        const Complex next = 4.0 * xi(n - 1) - 6.0 * xi(n - 2) + 4.0 * xi(n - 3) - xi(n - 4);
+        // xi = 2/3 tau^(3/2) grows by about pi a mode, more evenly than
+        // tau, and smoothly: the polynomial through the last roots' xi
+        // extrapolates it, the closer the more roots it takes (up to
+        // eight, whose weights, binomial, add up to 255 times the roots'
+        // own errors of 1e-14). The difference from the polynomial of two
+        // degrees less gauges it.
+        const std::size_t order = std::min<std::size_t>(n, 8);
+        const Complex next = extrapolatedXi(taus_, order);
         guess = std::pow(1.5 * next, 2.0 / 3.0);
+        if (order >= 6) {
+            const Complex rough = std::pow(1.5 * extrapolatedXi(taus_, order - 2), 2.0 / 3.0);
+            closeStart = std::abs(rough - guess) <= closeEnough * std::abs(guess);
+        }
     } else
         guess = slopeStart();
     // Newton's steps cut to a part of the gap between the last two roots
@@ -216,7 +260,7 @@ TroposphereMode ModeSolver::next() {
     const double longest = n >= 2   ? std::abs(taus_[n - 1] - taus_[n - 2]) * stepPartOfGap
                            : n == 1 ? std::abs(guess - taus_[0]) * stepPartOfGap
                                     : std::numeric_limits<double>::infinity();
-    Solution sol = solve(air_, qq, guess, longest);
+    Solution sol = solve(air_, qq, guess, longest, closeStart);
     // A root must lie beyond the previous one by a fair part of the gap.
     const auto beyond = [&](const Solution& x) {
         if (!x.converged) return false;

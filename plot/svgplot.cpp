@@ -14,6 +14,39 @@ namespace {
 
 constexpr double leftMargin = 72, rightMargin = 30, gapBetween = 86, titleLine = 18,
                  panelTitle = 24, belowPanel = 58, legendLine = 20, charWidth = 6.6;
+// The breadth of a vertical line's label across it, 11 px text and a gap:
+// labels nearer each other than this would overlap.
+constexpr double verticalLabelRoom = 14;
+// And of a horizontal line's label, over it.
+constexpr double horizontalLabelRoom = 13;
+
+// The characters of UTF-8 text, for its width: "σ" is one.
+double characters(std::string_view text) {
+    double n = 0;
+    for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+// A title line broken after its commas into lines no wider than `room`
+// characters; a part wider than that alone stands on a line of its own.
+std::vector<std::string> brokenAtCommas(const std::string& line, double room) {
+    std::vector<std::string> lines;
+    std::string current;
+    std::size_t from = 0;
+    while (from < line.size()) {
+        std::size_t comma = line.find(", ", from);
+        const std::size_t end = comma == std::string::npos ? line.size() : comma + 1;
+        const std::string part = line.substr(from, end - from);
+        if (!current.empty() && characters(current) + 1 + characters(part) > room) {
+            lines.push_back(current);
+            current.clear();
+        }
+        current += (current.empty() ? "" : " ") + part;
+        from = comma == std::string::npos ? line.size() : comma + 2;
+    }
+    if (!current.empty()) lines.push_back(current);
+    return lines;
+}
 
 // Appends numbers and text to the picture; numbers with a full stop.
 class Svg {
@@ -89,6 +122,25 @@ double niceStep(double span) {
     return 10 * decade;
 }
 
+// Which multiples of each decade the distance axis labels: the decades
+// alone where it holds three or more of them, else 1, 2 and 5 times them,
+// else every multiple, so that an axis that ends where its data end has
+// labels to read it by.
+std::vector<int> labelledMultiples(double logLow, double logHigh) {
+    const auto labels = [&](const std::vector<int>& multiples) {
+        int n = 0;
+        for (double e = std::floor(logLow + 1e-9); e < logHigh + 1e-9; ++e)
+            for (const int m : multiples) {
+                const double lg = e + std::log10(m);
+                n += lg >= logLow - 1e-9 && lg <= logHigh + 1e-9;
+            }
+        return n;
+    };
+    for (const std::vector<int>& multiples : {std::vector<int>{1}, std::vector<int>{1, 2, 5}})
+        if (labels(multiples) >= 3) return multiples;
+    return {1, 2, 3, 4, 5, 6, 7, 8, 9};
+}
+
 Axes axesFor(const Panel& p, double x0, double y0, double w, double h) {
     Axes a{x0, y0, w, h, 0, 1, 0, 1, 1};
     double xMin = HUGE_VAL, xMax = -HUGE_VAL, yMin = HUGE_VAL, yMax = -HUGE_VAL;
@@ -103,10 +155,13 @@ Axes axesFor(const Panel& p, double x0, double y0, double w, double h) {
     if (p.xLow > 0 && p.xLow < p.xHigh) {
         a.logLow = std::log10(p.xLow);
         a.logHigh = std::log10(p.xHigh);
-    } else if (xMin <= xMax) {
+    } else if (xMin < xMax) {
+        a.logLow = std::log10(xMin);
+        a.logHigh = std::log10(xMax);
+    } else if (xMin == xMax) {
+        // One distance: the decade around it.
         a.logLow = std::floor(std::log10(xMin) + 1e-9);
-        a.logHigh = std::ceil(std::log10(xMax) - 1e-9);
-        if (a.logHigh <= a.logLow) a.logHigh = a.logLow + 1;
+        a.logHigh = a.logLow + 1;
     }
     if (p.yLow < p.yHigh) {
         a.yLow = p.yLow;
@@ -131,10 +186,41 @@ void marker(Svg& out, Marker m, double cx, double cy, std::string_view colour,
     } else if (m == Marker::below) {
         out << "<polygon" << clip << " points=\"" << cx - 4 << ',' << cy - 7 << ' ' << cx + 4 << ','
             << cy - 7 << ' ' << cx << ',' << cy << "\" fill=\"" << colour << "\"/>\n";
+    } else if (m == Marker::dot) {
+        out << "<circle" << clip << " cx=\"" << cx << "\" cy=\"" << cy << "\" r=\"3.5\" fill=\""
+            << colour << "\"/>\n";
     } else if (m == Marker::cross) {
         out << "<path" << clip << " d=\"M" << cx - 4 << ' ' << cy - 4 << "L" << cx + 4 << ' '
             << cy + 4 << "M" << cx - 4 << ' ' << cy + 4 << "L" << cx + 4 << ' ' << cy - 4
             << "\" stroke=\"" << colour << "\" stroke-width=\"1.8\"/>\n";
+    }
+}
+
+// The horizontal lines inside the panel, one a pixel; a label stands right-
+// aligned over the right end of its line, where the one below it leaves it
+// room.
+void drawHorizontals(Svg& out, const std::vector<Horizontal>& lines, const Axes& a,
+                     const std::string& clip) {
+    std::vector<const Horizontal*> inside;
+    for (const Horizontal& h : lines)
+        if (std::isfinite(h.y) && h.y >= a.yLow && h.y <= a.yHigh) inside.push_back(&h);
+    // From the bottom up, so that each label is checked against the one below.
+    std::stable_sort(inside.begin(), inside.end(),
+                     [](const Horizontal* l, const Horizontal* r) { return l->y < r->y; });
+    double lineY = HUGE_VAL, labelY = HUGE_VAL;
+    for (const Horizontal* h : inside) {
+        const double y = a.Y(h->y);
+        if (std::fabs(y - lineY) >= 1) {
+            out << "<line" << clip << " x1=\"" << a.x0 << "\" y1=\"" << y << "\" x2=\""
+                << a.x0 + a.w << "\" y2=\"" << y << "\" stroke=\"" << h->colour << "\""
+                << dashArray(h->dashes) << "/>\n";
+            lineY = y;
+        }
+        if (h->label.empty() || labelY - y < horizontalLabelRoom || y - 3 - 11 < a.y0) continue;
+        out << "<text x=\"" << a.x0 + a.w - 4 << "\" y=\"" << y - 3
+            << "\" text-anchor=\"end\" font-size=\"11\" fill=\"" << h->colour << "\">";
+        out.escaped(h->label) << "</text>\n";
+        labelY = y;
     }
 }
 
@@ -148,22 +234,22 @@ void drawPanel(Svg& out, const Panel& p, const Axes& a, int index) {
             << "\" text-anchor=\"middle\" font-size=\"14\">";
         out.escaped(p.title) << "</text>\n";
     }
-    // Decades: grid lines and labels; 2 to 9 times each: short ticks.
-    for (double e = std::ceil(a.logLow - 1e-9); e <= a.logHigh + 1e-9; ++e) {
-        const double x = a.x0 + a.w * (e - a.logLow) / (a.logHigh - a.logLow);
-        out << "<line x1=\"" << x << "\" y1=\"" << a.y0 << "\" x2=\"" << x << "\" y2=\""
-            << a.y0 + a.h << "\" stroke=\"#ddd\"/>\n<line x1=\"" << x << "\" y1=\"" << a.y0 + a.h
-            << "\" x2=\"" << x << "\" y2=\"" << a.y0 + a.h + 6
-            << "\" stroke=\"black\"/>\n<text x=\"" << x << "\" y=\"" << a.y0 + a.h + 19
-            << "\" text-anchor=\"middle\">" << shortestDecimal(std::pow(10.0, e)) << "</text>\n";
-    }
-    for (double e = std::floor(a.logLow); e < a.logHigh; ++e)
-        for (int m = 2; m <= 9; ++m) {
+    // Decades: grid lines and labels; 2 to 9 times each: short ticks, and
+    // labels too where the axis holds too few decades to be read.
+    const std::vector<int> labelled = labelledMultiples(a.logLow, a.logHigh);
+    for (double e = std::floor(a.logLow + 1e-9); e < a.logHigh + 1e-9; ++e)
+        for (int m = 1; m <= 9; ++m) {
             const double lg = e + std::log10(m);
             if (lg < a.logLow - 1e-9 || lg > a.logHigh + 1e-9) continue;
             const double x = a.x0 + a.w * (lg - a.logLow) / (a.logHigh - a.logLow);
+            if (m == 1)
+                out << "<line x1=\"" << x << "\" y1=\"" << a.y0 << "\" x2=\"" << x << "\" y2=\""
+                    << a.y0 + a.h << "\" stroke=\"#ddd\"/>\n";
             out << "<line x1=\"" << x << "\" y1=\"" << a.y0 + a.h << "\" x2=\"" << x << "\" y2=\""
-                << a.y0 + a.h + 3 << "\" stroke=\"black\"/>\n";
+                << a.y0 + a.h + (m == 1 ? 6 : 3) << "\" stroke=\"black\"/>\n";
+            if (std::find(labelled.begin(), labelled.end(), m) == labelled.end()) continue;
+            out << "<text x=\"" << x << "\" y=\"" << a.y0 + a.h + 19 << "\" text-anchor=\"middle\">"
+                << shortestDecimal(m * std::pow(10.0, e)) << "</text>\n";
         }
     // Ticks from the low end up to the high end, none beyond it.
     const auto steps = static_cast<long long>(std::floor((a.yHigh - a.yLow) / a.yStep + 1e-9));
@@ -183,19 +269,29 @@ void drawPanel(Svg& out, const Panel& p, const Axes& a, int index) {
         << ") rotate(-90)\" text-anchor=\"middle\">";
     out.escaped(p.yLabel) << "</text>\n";
 
+    // Lines inside the panel, one a pixel: hundreds of boundaries a pixel
+    // apart draw no more than the pixels they cover. A label reads downwards
+    // just right of its line where it has room, clear of the label before.
+    double lineX = -HUGE_VAL, labelX = -HUGE_VAL;
     for (const Vertical& v : p.verticals) {
         if (!(v.x > 0)) continue;
-        out << "<line" << clip << " x1=\"" << a.X(v.x) << "\" y1=\"" << a.y0 << "\" x2=\""
-            << a.X(v.x) << "\" y2=\"" << a.y0 + a.h << "\" stroke=\"" << v.colour << "\""
-            << dashArray(v.dashes) << "/>\n";
-        // The label reads downwards just right of the line, where the
-        // line lies inside the panel.
-        const double lg = std::log10(v.x);
-        if (v.label.empty() || lg < a.logLow - 1e-9 || lg > a.logHigh + 1e-9) continue;
-        out << "<text transform=\"translate(" << a.X(v.x) + 4 << "," << a.y0 + 6
+        const double lg = std::log10(v.x), x = a.X(v.x);
+        if (lg < a.logLow - 1e-9 || lg > a.logHigh + 1e-9) continue;
+        if (std::fabs(x - lineX) >= 1) {
+            out << "<line" << clip << " x1=\"" << x << "\" y1=\"" << a.y0 << "\" x2=\"" << x
+                << "\" y2=\"" << a.y0 + a.h << "\" stroke=\"" << v.colour << "\""
+                << dashArray(v.dashes) << "/>\n";
+            lineX = x;
+        }
+        if (v.label.empty() || x - labelX < verticalLabelRoom ||
+            x + 4 + verticalLabelRoom > a.x0 + a.w + 1e-9)
+            continue;
+        out << "<text transform=\"translate(" << x + 4 << "," << a.y0 + 6
             << ") rotate(90)\" font-size=\"11\" fill=\"" << v.colour << "\">";
         out.escaped(v.label) << "</text>\n";
+        labelX = x;
     }
+    drawHorizontals(out, p.horizontals, a, clip);
     for (const Series& s : p.series) {
         const auto usable = [](const Point& pt) {
             return pt.x > 0 && std::isfinite(pt.x) && std::isfinite(pt.y);
@@ -219,7 +315,14 @@ std::string render(const Figure& f) {
     const double panels = static_cast<double>(std::max<std::size_t>(f.panels.size(), 1));
     const double width =
         leftMargin + panels * f.panelWidth + (panels - 1) * gapBetween + rightMargin;
-    const double top = 14 + titleLine * static_cast<double>(f.title.size()) + panelTitle;
+    // The title's lines, each broken to fit the picture; the first, the
+    // heading, is larger.
+    std::vector<std::string> title;
+    for (std::size_t i = 0; i < f.title.size(); ++i) {
+        const double room = (width - 20) / (i == 0 ? charWidth * 15 / 12 : charWidth);
+        for (std::string& line : brokenAtCommas(f.title[i], room)) title.push_back(std::move(line));
+    }
+    const double top = 14 + titleLine * static_cast<double>(title.size()) + panelTitle;
     // The legend wraps onto as many lines as it needs.
     struct Placed {
         double x, y;
@@ -244,10 +347,10 @@ std::string render(const Figure& f) {
         << "\" viewBox=\"0 0 " << width << " " << height
         << "\" font-family=\"sans-serif\" font-size=\"12\">\n"
         << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-    for (std::size_t i = 0; i < f.title.size(); ++i) {
+    for (std::size_t i = 0; i < title.size(); ++i) {
         out << "<text x=\"" << width / 2 << "\" y=\"" << 20 + titleLine * static_cast<double>(i)
             << "\" text-anchor=\"middle\" font-size=\"" << (i == 0 ? 15.0 : 12.0) << "\">";
-        out.escaped(f.title[i]) << "</text>\n";
+        out.escaped(title[i]) << "</text>\n";
     }
     for (std::size_t i = 0; i < f.panels.size(); ++i) {
         const double x0 = leftMargin + static_cast<double>(i) * (f.panelWidth + gapBetween);

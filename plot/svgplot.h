@@ -1,7 +1,8 @@
 // A small SVG plotter for curves of field strength against distance: one or
 // more panels side by side, each with a logarithmic distance axis and a
-// linear axis of decibels, ticks, labels, curves, markers and dashed
-// vertical lines, a title and a legend under the panels. Numbers are written
+// linear axis of decibels, ticks, labels, curves, markers, dashed
+// vertical and dotted horizontal lines, a title and a legend under the
+// panels. Numbers are written
 // with a full stop whatever the locale.
 #pragma once
 
@@ -15,8 +16,8 @@ struct Point {
 };
 
 // below: a small triangle pointing down, its tip at the point, for a point
-// that lies below the axis and is marked at its foot.
-enum class Marker { none, circle, cross, below };
+// that lies below the axis and is marked at its foot; dot: a filled circle.
+enum class Marker { none, circle, cross, below, dot };
 
 // Dash patterns of lines, as SVG writes them; an empty one draws solid.
 inline constexpr const char* dashed = "6 3";
@@ -33,7 +34,8 @@ struct Series {
 };
 
 // A vertical line across the whole panel at x, such as a radio horizon or
-// a boundary between two grounds, with a label along it at the top.
+// a boundary between two grounds, with a label along it at the top where
+// the label before leaves it room.
 struct Vertical {
     double x = 0;
     std::string colour = "black";
@@ -41,17 +43,28 @@ struct Vertical {
     std::string label;  // none when empty
 };
 
+// A horizontal line across the whole panel at y, such as a level a field
+// should reach, with a label above its right end where the label of the
+// line nearest below it leaves it room.
+struct Horizontal {
+    double y = 0;
+    std::string colour = "black";
+    std::string dashes = dotted;
+    std::string label;  // none when empty
+};
+
 struct Panel {
     std::string title;
     std::string xLabel, yLabel;
     // The axes' ends; when low >= high they are chosen from the points: the
-    // whole decades around them on the logarithmic x axis, round figures
-    // on the y axis (spanning at most yAutoSpan).
+    // nearest and farthest on the logarithmic x axis (the decade around a
+    // single one), round figures on the y axis (spanning at most yAutoSpan).
     double xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
     double yStep = 0;  // between y ticks; 0 chooses one
     double yAutoSpan = 200;
     std::vector<Series> series;
     std::vector<Vertical> verticals;
+    std::vector<Horizontal> horizontals;
 };
 
 // One entry of the legend: a sample of line and/or marker, then the text.
@@ -64,7 +77,9 @@ struct LegendEntry {
 };
 
 struct Figure {
-    std::vector<std::string> title;  // lines above the panels
+    // Lines above the panels, each broken after a comma where it would be
+    // wider than the picture.
+    std::vector<std::string> title;
     std::vector<Panel> panels;
     std::vector<LegendEntry> legend;
     std::string note;  // one line of text after the legend entries

@@ -5,6 +5,7 @@
 
 #include "numbers/decimal.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -27,6 +28,31 @@ std::string_view numberText(double value, Notation notation, int digits, std::sp
     std::string_view text(begin, static_cast<std::size_t>(r.ptr - begin));
     if (text.find_first_not_of("-0.") == std::string_view::npos && text.front() == '-')
         text.remove_prefix(1);  // a small negative value rounded to zero
+    return text;
+}
+
+std::string_view readableText(double v, int digits, std::span<char> room, int mostDecimals) {
+    char* const begin = room.data();
+    char* const end = begin + room.size();
+    const double magnitude = std::fabs(v);
+    if (!(magnitude >= 1e-4 && magnitude < 1e7))
+        return numberText(v, Notation::significant, digits, room);
+    // The value rounded to its digits, and its exponent: 9.9996 is 10.00.
+    char scientific[32];
+    const auto s = std::to_chars(scientific, scientific + sizeof scientific, v,
+                                 std::chars_format::scientific, digits - 1);
+    double rounded = v;
+    std::from_chars(scientific, s.ptr, rounded);
+    int exponent = 0;
+    const char* e = std::find(scientific, s.ptr, 'e');
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), s.ptr, exponent);
+    const int decimals = std::clamp(digits - 1 - exponent, 0, mostDecimals);
+    const auto r = std::to_chars(begin, end, rounded, std::chars_format::fixed, decimals);
+    std::string_view text(begin, static_cast<std::size_t>(r.ptr - begin));
+    if (decimals > 0) {
+        while (text.back() == '0') text.remove_suffix(1);
+        if (text.back() == '.') text.remove_suffix(1);
+    }
     return text;
 }
 

@@ -1,6 +1,8 @@
 // The list of the table's columns and the values each takes from a row.
 #include "report/columns.h"
 
+#include "report/formats.h"
+
 #include <charconv>
 
 namespace pathcalc::report {
@@ -33,6 +35,12 @@ std::optional<double> p368Field(const path::Row& r) {
 }
 
 std::optional<double> distance(const path::Row& r) { return r.distanceKm; }
+
+// For reading, five significant digits to the millimetre: 0.001235 km, a
+// width that the few rows under 10 m, deep in the near field, keep too.
+std::optional<std::string_view> distanceShown(const path::Row& r, std::span<char> room) {
+    return readableText(r.distanceKm, 5, room, 6);
+}
 
 // The noise field in the unit of the fields.
 template <planning::FieldUnit unit>
@@ -102,22 +110,38 @@ std::optional<std::string_view> nearFieldShown(const path::Row& r, std::span<cha
     return r.nearField ? nearFieldMark : std::string_view();
 }
 
+// The text table's words for the method, short enough for its column: the
+// flat earth, the residue series, and the mixed path by Millington's method.
+constexpr std::string_view methodShortWords[] = {"flat", "series", "mixed"};
+
+std::optional<std::string_view> methodShown(const path::Row& r, std::span<char>) {
+    const std::optional<double> m = method(r);
+    if (!m) return std::nullopt;
+    return methodShortWords[static_cast<std::size_t>(*m)];
+}
+
+// The text table's widths fit both models' columns in the 80 columns of the
+// calculator's terminal, in any field unit: the heads take two lines where
+// they need them, and each model's loss says which it is, the classic
+// model's from the transmitter's output to the receiver's input with both
+// antennas' efficiencies, P.368's the basic loss between isotropic antennas.
 constexpr Column columns[] = {
     // Six significant digits tell apart even 100,000 distances over four
-    // decades.
+    // decades; five for reading.
     {.name = "distance_km",
      .title = "distance",
      .unit = "km",
      .notation = Notation::significant,
      .decimals = 6,
-     .textDecimals = 6,
-     .width = 11,
-     .value = distance},
+     .textDecimals = 5,
+     .width = 8,
+     .value = distance,
+     .shown = distanceShown},
     // The noise field, in the unit of the fields.
     {.name = "noise_dBuVm",
      .title = "noise",
-     .unit = "dB(uV/m)",
-     .width = 10,
+     .unit = "dBuV/m",
+     .width = 8,
      .value = noiseField<planning::FieldUnit::dBuVm>,
      .fieldUnit = planning::FieldUnit::dBuVm,
      .noise = ColumnNoise::any},
@@ -142,13 +166,13 @@ constexpr Column columns[] = {
      .fieldUnit = planning::FieldUnit::mVm,
      .noise = ColumnNoise::any},
     // The field strength in each of its units; the table takes one. In
-    // volts per metre, five significant digits (0.01 dB is 0.1 %), four
-    // for reading.
+    // volts per metre, five significant digits (0.01 dB is 0.1 %), three
+    // for reading, as the decibels' one decimal.
     {.name = "classic_field_dBuVm",
      .title = "field",
-     .unit = "dB(uV/m)",
+     .unit = "dBuV/m",
      .model = ColumnModel::classic,
-     .width = 10,
+     .width = 8,
      .value = classic<&path::ClassicCells::fieldDbuVm>,
      .fieldUnit = planning::FieldUnit::dBuVm},
     {.name = "classic_field_uVm",
@@ -157,8 +181,8 @@ constexpr Column columns[] = {
      .model = ColumnModel::classic,
      .notation = Notation::significant,
      .decimals = 5,
-     .textDecimals = 4,
-     .width = 11,
+     .textDecimals = 3,
+     .width = 9,
      .value = classicField<planning::FieldUnit::uVm>,
      .fieldUnit = planning::FieldUnit::uVm},
     {.name = "classic_field_mVm",
@@ -167,35 +191,35 @@ constexpr Column columns[] = {
      .model = ColumnModel::classic,
      .notation = Notation::significant,
      .decimals = 5,
-     .textDecimals = 4,
-     .width = 11,
+     .textDecimals = 3,
+     .width = 9,
      .value = classicField<planning::FieldUnit::mVm>,
      .fieldUnit = planning::FieldUnit::mVm},
     {.name = "classic_total_loss_dB",
-     .title = "loss",
+     .title = "Tx-Rx\nloss",
      .unit = "dB",
      .model = ColumnModel::classic,
-     .width = 9,
+     .width = 7,
      .value = classic<&path::ClassicCells::totalLossDb>},
     {.name = "classic_rx_power_dBm",
-     .title = "Rx power",
+     .title = "Rx\npower",
      .unit = "dBm",
      .model = ColumnModel::classic,
-     .width = 9,
+     .width = 8,
      .value = classic<&path::ClassicCells::rxPowerDbm>},
     {.name = "classic_s_meter",
-     .title = "S-meter",
+     .title = "S-\nmeter",
      .unit = "",
      .model = ColumnModel::classic,
-     .width = 9,
+     .width = 7,
      .value = classic<&path::ClassicCells::sMeter>,
      .shown = sMeterShown},
     {.name = "classic_overflow",
-     .title = "overflow",
+     .title = "over\nflow",
      .unit = "",
      .model = ColumnModel::classic,
      .notation = Notation::flag,
-     .width = 9,
+     .width = 5,
      .value = overflow},
     {.name = "classic_snr_dB",
      .title = "SNR",
@@ -206,9 +230,9 @@ constexpr Column columns[] = {
      .noise = ColumnNoise::any},
     {.name = "p368_field_dBuVm",
      .title = "field",
-     .unit = "dB(uV/m)",
+     .unit = "dBuV/m",
      .model = ColumnModel::p368,
-     .width = 10,
+     .width = 8,
      .value = p368Value<&p368::Result::fieldDbuVm>,
      .fieldUnit = planning::FieldUnit::dBuVm},
     {.name = "p368_field_uVm",
@@ -217,8 +241,8 @@ constexpr Column columns[] = {
      .model = ColumnModel::p368,
      .notation = Notation::significant,
      .decimals = 5,
-     .textDecimals = 4,
-     .width = 11,
+     .textDecimals = 3,
+     .width = 9,
      .value = p368Field<planning::FieldUnit::uVm>,
      .fieldUnit = planning::FieldUnit::uVm},
     {.name = "p368_field_mVm",
@@ -227,30 +251,31 @@ constexpr Column columns[] = {
      .model = ColumnModel::p368,
      .notation = Notation::significant,
      .decimals = 5,
-     .textDecimals = 4,
-     .width = 11,
+     .textDecimals = 3,
+     .width = 9,
      .value = p368Field<planning::FieldUnit::mVm>,
      .fieldUnit = planning::FieldUnit::mVm},
     {.name = "p368_basic_loss_dB",
-     .title = "basic loss",
+     .title = "basic\nloss",
      .unit = "dB",
      .model = ColumnModel::p368,
-     .width = 12,
+     .width = 7,
      .value = p368Value<&p368::Result::basicLossDb>},
     {.name = "p368_rx_power_dBm",
-     .title = "Rx power",
+     .title = "Rx\npower",
      .unit = "dBm",
      .model = ColumnModel::p368,
-     .width = 9,
+     .width = 8,
      .value = p368Value<&p368::Result::rxPowerDbm>},
     {.name = "p368_method",
      .title = "method",
      .unit = "",
      .model = ColumnModel::p368,
      .notation = Notation::word,
-     .width = 16,
+     .width = 7,
      .value = method,
-     .words = methodWords},
+     .words = methodWords,
+     .shown = methodShown},
     {.name = "p368_snr_dB",
      .title = "SNR",
      .unit = "dB",
@@ -267,9 +292,9 @@ constexpr Column columns[] = {
      .noise = ColumnNoise::deciles},
     {.name = "near_field",
      .title = "near",
-     .unit = "field",
+     .unit = "",
      .notation = Notation::flag,
-     .width = 6,
+     .width = 5,
      .value = nearField,
      .shown = nearFieldShown},
 };

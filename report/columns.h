@@ -44,9 +44,11 @@ enum class Align { right, left };
 // list's.
 template <class RowT>
 struct ColumnOf {
-    std::string_view name{};   // its name in the data formats: "classic_field_dBuVm"
-    std::string_view title{};  // the quantity over it in the text table: "field"
-    std::string_view unit{};   // under that, in ASCII: "dB(uV/m)"; empty when it has none
+    std::string_view name{};  // its name in the data formats: "classic_field_dBuVm"
+    // The quantity over it in the text table: "field"; a '\n' parts its two
+    // lines ("Rx\npower").
+    std::string_view title{};
+    std::string_view unit{};  // under that, in ASCII: "dBuV/m"; empty when it has none
     ColumnModel model = ColumnModel::every;
     Notation notation = Notation::fixed;
     int decimals = 2;      // in the data formats (CSV)
@@ -90,7 +92,7 @@ using Column = ColumnOf<path::Row>;
 // table that says what it means.
 inline constexpr std::string_view nearFieldMark = "*";
 inline constexpr std::string_view nearFieldLegend =
-    "* near field (within a wavelength, or more received than sent): radiation field only";
+    "* near field (within a wavelength, or more received than sent): radiation only";
 
 // Every column, in order: the distance and the noise field, then each
 // model's group, then whether the row lies in the near field.

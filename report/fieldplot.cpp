@@ -1,11 +1,14 @@
 // The field-strength picture of a table, drawn with the SVG plotter.
 #include "report/fieldplot.h"
 
+#include "model/state.h"
 #include "numbers/decimal.h"
+#include "path/distances.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace pathcalc::report {
 
@@ -16,6 +19,7 @@ constexpr const char* p368Colour = "#d62728";
 constexpr const char* flaggedColour = "#ff7f0e";
 constexpr const char* nearFieldColour = "#7f7f7f";
 constexpr const char* boundaryColour = "#666";
+constexpr const char* levelColour = "#2ca02c";
 
 // Points in `colour` with no line between them.
 svgplot::Series pointsAlone(std::vector<svgplot::Point> points, const char* colour,
@@ -39,7 +43,9 @@ struct YAxis {
     double low = 0, high = 100, step = 20;
 };
 
-YAxis yAxisOf(const std::vector<svgplot::Point>& a, const std::vector<svgplot::Point>& b) {
+// The levels to reach are drawn whatever the points: the axis takes them in.
+YAxis yAxisOf(const std::vector<svgplot::Point>& a, const std::vector<svgplot::Point>& b,
+              const std::vector<double>& levels) {
     double weakest = HUGE_VAL, strongest = -HUGE_VAL;
     for (const auto* points : {&a, &b})
         for (const svgplot::Point& pt : *points) {
@@ -48,12 +54,21 @@ YAxis yAxisOf(const std::vector<svgplot::Point>& a, const std::vector<svgplot::P
             strongest = std::max(strongest, pt.y);
         }
     YAxis axis;
-    if (weakest > strongest) return axis;
-    const double bottom = std::max(weakest, std::min(-60.0, strongest - 60));
+    double bottom = std::max(weakest, std::min(-60.0, strongest - 60));
+    for (const double level : levels) {
+        bottom = std::min(bottom, level);
+        strongest = std::max(strongest, level);
+    }
+    if (bottom > strongest) return axis;
     const double span = std::max(strongest - bottom, 10.0);
-    for (const double step : {5.0, 10.0, 20.0, 50.0, 100.0}) {
-        axis.step = step;
-        if (span / step <= 10) break;
+    // 5, 10, 20 or 50 times a power of ten, from 5 dB: ten ticks at most.
+    for (double decade = 1;; decade *= 10) {
+        const double steps[] = {5 * decade, 10 * decade, 20 * decade, 50 * decade};
+        const double* fits = std::find_if(std::begin(steps), std::end(steps),
+                                          [span](double step) { return span / step <= 10; });
+        if (fits == std::end(steps)) continue;
+        axis.step = *fits;
+        break;
     }
     axis.low = std::floor(bottom / axis.step) * axis.step;
     axis.high = std::ceil(strongest / axis.step) * axis.step;
@@ -67,6 +82,26 @@ std::vector<svgplot::Point> belowAxis(const std::vector<svgplot::Point>& points,
     for (const svgplot::Point& pt : points)
         if (std::isfinite(pt.y) && pt.y < low) marks.push_back({pt.x, low});
     return marks;
+}
+
+// The points that lie on the axis, where a mark of theirs can be seen.
+std::vector<svgplot::Point> onAxis(const std::vector<svgplot::Point>& points, double low) {
+    std::vector<svgplot::Point> seen;
+    for (const svgplot::Point& pt : points)
+        if (std::isfinite(pt.y) && pt.y >= low) seen.push_back(pt);
+    return seen;
+}
+
+// The classic model's flagged points where their crosses can be seen: on
+// the axis at the point, below it just over the point's mark at the foot
+// (`lift`, in the axis' units, puts the cross's centre 12 pixels up, clear
+// of the 7 pixels of the mark).
+std::vector<svgplot::Point> flaggedSeen(const std::vector<svgplot::Point>& points, double low,
+                                        double lift) {
+    std::vector<svgplot::Point> seen;
+    for (const svgplot::Point& pt : points)
+        if (std::isfinite(pt.y)) seen.push_back({pt.x, pt.y >= low ? pt.y : low + lift});
+    return seen;
 }
 
 }  // namespace
@@ -86,9 +121,55 @@ void FieldPlot::add(const path::Row& row) {
     }
 }
 
+void FieldPlot::addLevel(const path::ReachRow& row) {
+    LevelLine l;
+    l.dbuVm = row.levelDbuVm;
+    // The level as typed, and as a field strength where it was typed
+    // otherwise: "S9, 34.6 dB(µV/m)".
+    l.label = row.level.text;
+    const std::string inDb = significantDecimal(row.levelDbuVm, 4);
+    if (row.level.text != inDb && row.level.text != shortestDecimal(row.levelDbuVm))
+        l.label += ", " + shortestNumber(std::round(row.levelDbuVm * 10) / 10) + " dB(µV/m)";
+    const auto crossings = [&row](const planning::Reach& reach) {
+        std::vector<svgplot::Point> points;
+        for (const double km : reach.crossingsKm) points.push_back({km, row.levelDbuVm});
+        return points;
+    };
+    if (row.hasClassic) l.classic = crossings(row.classic);
+    if (row.hasP368) l.p368 = crossings(row.p368);
+    levels_.push_back(std::move(l));
+}
+
+void addFieldOverItsRange(FieldPlot& plot, const path::PathInputs& inputs,
+                          const std::vector<double>& alsoKm) {
+    const InputRange classic = pathRangeKm, p368 = path::p368DistanceKm;
+    const double lowKm = inputs.models == path::Models::classic ? classic.low
+                         : inputs.models == path::Models::p368  ? p368.low
+                                                                : std::min(classic.low, p368.low);
+    const double highKm = inputs.models == path::Models::p368 ? p368.high
+                          : inputs.models == path::Models::classic
+                              ? classic.high
+                              : std::max(classic.high, p368.high);
+    constexpr double perDecade = 128;
+    const auto count =
+        static_cast<long long>(std::ceil(std::log10(highKm / lowKm) * perDecade)) + 1;
+    const path::PathModel model(inputs);
+    for (long long i = 0; i < count; ++i) {
+        path::Row row = model.row(path::logSpaced(lowKm, highKm, i, count));
+        // The near field's hollow points at 8 a decade, few enough to be
+        // told apart along the curve.
+        row.nearField = row.nearField && i % 16 == 0;
+        plot.add(row);
+    }
+    for (const double km : alsoKm)
+        if (km >= lowKm && km <= highKm) plot.add(model.row(km));
+}
+
 std::string FieldPlot::svg() const {
     svgplot::Figure f;
-    f.title = {"Ground-wave field strength against distance"};
+    f.title = {levels_.empty() ? "Ground-wave field strength against distance"
+                               : "Ground-wave field strength against distance, and the levels to "
+                                 "reach"};
     for (const std::string& line : inputsTitle_) f.title.push_back(line);
     f.panelWidth = 640;
     f.panelHeight = 380;
@@ -96,7 +177,9 @@ std::string FieldPlot::svg() const {
     p.xLabel = "distance, km";
     p.yLabel = "field strength, dB(µV/m)";
     const std::vector<svgplot::Point> classic = classic_.points(), p368 = p368_.points();
-    const YAxis axis = yAxisOf(classic, p368);
+    std::vector<double> levels;
+    for (const LevelLine& l : levels_) levels.push_back(l.dbuVm);
+    const YAxis axis = yAxisOf(classic, p368, levels);
     p.yLow = axis.low;
     p.yHigh = axis.high;
     p.yStep = axis.step;
@@ -106,7 +189,10 @@ std::string FieldPlot::svg() const {
         if (below.empty()) return;
         marks.push_back(pointsAlone(std::move(below), colour, svgplot::Marker::below));
     };
-    if (inputs_.models != path::Models::p368) {
+    // The legend lists what is drawn: a model's curve where it has points
+    // (over several grounds the classic model has none), and each kind of
+    // mark where one lies on the axis to be seen.
+    if (!classic.empty()) {
         svgplot::Series s;
         s.points = classic;
         s.colour = classicColour;
@@ -115,7 +201,7 @@ std::string FieldPlot::svg() const {
         f.legend.push_back({"classic model", classicColour, true, "", svgplot::Marker::none});
         markBelow(classic, classicColour);
     }
-    if (inputs_.models != path::Models::classic) {
+    if (!p368.empty()) {
         svgplot::Series s;
         s.points = p368;
         s.colour = p368Colour;
@@ -126,8 +212,10 @@ std::string FieldPlot::svg() const {
             {"ITU-R P.368", p368Colour, true, svgplot::dashed, svgplot::Marker::none});
         markBelow(p368, p368Colour);
     }
-    if (!flagged_.empty()) {
-        p.series.push_back(pointsAlone(flagged_.points(), flaggedColour, svgplot::Marker::cross));
+    const double pixel = (axis.high - axis.low) / f.panelHeight;
+    if (std::vector<svgplot::Point> flagged = flaggedSeen(flagged_.points(), axis.low, 12 * pixel);
+        !flagged.empty()) {
+        p.series.push_back(pointsAlone(std::move(flagged), flaggedColour, svgplot::Marker::cross));
         f.legend.push_back({"classic model flagged: numerical overflow, results invalid",
                             flaggedColour, false, "", svgplot::Marker::cross});
     }
@@ -137,13 +225,34 @@ std::string FieldPlot::svg() const {
             {"below " + shortestNumber(axis.low) + " dB(µV/m): marked at the axis' foot", "#555",
              false, "", svgplot::Marker::below});
     }
-    if (!near_.empty()) {
+    if (std::vector<svgplot::Point> near = onAxis(near_.points(), axis.low); !near.empty()) {
         // Hollow points over the curves, in the near field.
-        p.series.push_back(pointsAlone(near_.points(), nearFieldColour, svgplot::Marker::circle));
+        p.series.push_back(pointsAlone(std::move(near), nearFieldColour, svgplot::Marker::circle));
         f.legend.push_back(
             {"near field: nearer than a wavelength, or more power received than "
              "sent; radiation field alone",
              nearFieldColour, false, "", svgplot::Marker::circle});
+    }
+    if (!levels_.empty()) {
+        bool crossed = false;
+        for (const LevelLine& l : levels_) {
+            svgplot::Horizontal h;
+            h.y = l.dbuVm;
+            h.colour = levelColour;
+            h.label = l.label;
+            p.horizontals.push_back(std::move(h));
+            for (const auto& [points, colour] :
+                 {std::pair{&l.classic, classicColour}, std::pair{&l.p368, p368Colour}}) {
+                if (points->empty()) continue;
+                p.series.push_back(pointsAlone(*points, colour, svgplot::Marker::dot));
+                crossed = true;
+            }
+        }
+        f.legend.push_back(
+            {"level to reach", levelColour, true, svgplot::dotted, svgplot::Marker::none});
+        if (crossed)
+            f.legend.push_back({"where the field of each model crosses a level", "#555", false, "",
+                                svgplot::Marker::dot});
     }
     // Where the ground changes along the path, and from what to what.
     const std::vector<path::PathSection> sections = path::pathSections(inputs_);

@@ -1,10 +1,12 @@
-// The table's picture: field strength against distance for the models asked
-// for, the classic model's flagged points marked, the points in the near
-// field hollow, the boundaries between the grounds of a mixed path drawn
-// across it, the inputs in the title.
+// The picture of a table or of reach: field strength against distance for
+// the models asked for, the classic model's flagged points marked, the
+// points in the near field hollow, the boundaries between the grounds of a
+// mixed path drawn across it, the inputs in the title; for reach, each
+// level across it too, with each model's distances for it marked.
 #pragma once
 
 #include "path/pathmodel.h"
+#include "path/reachsearch.h"
 #include "path/row.h"
 #include "plot/svgplot.h"
 #include "plot/thinnedcurve.h"
@@ -20,12 +22,26 @@ public:
     // rows added. The title says the inputs in `inputsTitle`'s lines.
     FieldPlot(const path::PathInputs& inputs, std::vector<std::string> inputsTitle);
     void add(const path::Row& row);
+    // A level to reach, and where each model's field meets it.
+    void addLevel(const path::ReachRow& row);
     std::string svg() const;
 
 private:
+    struct LevelLine {
+        double dbuVm = 0;
+        std::string label;
+        std::vector<svgplot::Point> classic, p368;  // the crossings
+    };
     path::PathInputs inputs_;
     std::vector<std::string> inputsTitle_;
     svgplot::ThinnedCurve classic_, flagged_, p368_, near_;
+    std::vector<LevelLine> levels_;
 };
+
+// Draws each model's field over the whole range of distance it covers, a
+// row at every 1/128 of a decade and one at each of `alsoKm`, for a
+// picture of the field that has no rows of its own (that of reach).
+void addFieldOverItsRange(FieldPlot& plot, const path::PathInputs& inputs,
+                          const std::vector<double>& alsoKm);
 
 }  // namespace pathcalc::report

@@ -69,6 +69,13 @@ const TableFormat<RowT>& formatOf(Format f) {
 // no "-0.00".
 std::string_view numberText(double value, Notation notation, int digits, std::span<char> room);
 
+// A number with `digits` significant digits as a reader takes it in:
+// without an exponent from 0.0001 up to ten million (2570 uV/m, not
+// 2.57e+03), at most `mostDecimals` decimals, and without the zeros that
+// end a decimal fraction; in `room`, as numberText. Only for finite values.
+std::string_view readableText(double value, int digits, std::span<char> room,
+                              int mostDecimals = 64);
+
 // The word a word column's value stands for; empty for a value it has none for.
 std::string_view wordOf(std::span<const std::string_view> words, double value);
 

@@ -1,13 +1,14 @@
 // The text format: each cell aligned in its column's width after its gap,
-// one decimal, "-" where a model does not cover the row, and up to three
-// header lines: the model over its group of columns, the quantity, and its
-// unit.
+// one decimal, "-" where a model does not cover the row, and up to four
+// header lines: the model over its group of columns, the quantity on one
+// line or two, and its unit.
 #include "path/reachsearch.h"
 #include "report/formats.h"
 #include "report/noisetable.h"
 #include "report/terrainlist.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pathcalc::report {
 
@@ -15,8 +16,22 @@ namespace {
 
 constexpr std::string_view none = "-";
 
+// The columns a text takes on a terminal: one for each character, however
+// many bytes UTF-8 spends on it (the micro sign of a level typed "54dBµV/m"
+// takes two), so that the rows stay in line.
+int shownWidth(std::string_view text) {
+    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
 void cell(std::string_view text, int width, Align align, std::string& out) {
-    const auto pad = static_cast<std::size_t>(std::max(0, width - static_cast<int>(text.size())));
+    const auto pad = static_cast<std::size_t>(std::max(0, width - shownWidth(text)));
+    // A text as wide as its column, or wider (a figure far outside the
+    // models' ranges), still stands apart from the one before.
+    if (pad == 0 && width > 0 && !text.empty() && !out.empty() && out.back() != ' ' &&
+        out.back() != '\n')
+        out += ' ';
     if (align == Align::right) out.append(pad, ' ');
     out += text;
     if (align == Align::left) out.append(pad, ' ');
@@ -54,7 +69,12 @@ public:
             }
             endLine(out);
         }
-        line(columns, &ColumnOf<RowT>::title, out);
+        // A title of two lines stands over the other titles' one.
+        const bool twoLines = std::any_of(columns.begin(), columns.end(), [](const auto& c) {
+            return c.title.find('\n') != std::string_view::npos;
+        });
+        if (twoLines) line(columns, &ColumnOf<RowT>::title, out, top);
+        line(columns, &ColumnOf<RowT>::title, out, twoLines ? bottom : whole);
         if (std::any_of(columns.begin(), columns.end(),
                         [](const ColumnOf<RowT>& c) { return !c.unit.empty(); }))
             line(columns, &ColumnOf<RowT>::unit, out);
@@ -90,22 +110,34 @@ public:
     }
 
 private:
+    // Which line of a head a line of the heads holds: a head on one line
+    // stands on the bottom line of heads on two.
+    enum Part { whole, top, bottom };
+
     static void line(std::span<const ColumnOf<RowT>> columns,
-                     std::string_view ColumnOf<RowT>::*what, std::string& out) {
+                     std::string_view ColumnOf<RowT>::*what, std::string& out, Part part = whole) {
         for (const ColumnOf<RowT>& c : columns) {
             out.append(static_cast<std::size_t>(c.gap), ' ');
-            cell(c.*what, c.width, c.align, out);
+            const std::string_view head = c.*what;
+            const std::size_t parting = head.find('\n');
+            std::string_view text = head;
+            if (part == top)
+                text = parting == std::string_view::npos ? std::string_view()
+                                                         : head.substr(0, parting);
+            else if (part == bottom && parting != std::string_view::npos)
+                text = head.substr(parting + 1);
+            cell(text, c.width, c.align, out);
         }
         endLine(out);
     }
 
     static std::string_view text(const ColumnOf<RowT>& c, const RowT& row, std::span<char> room) {
         if (c.shown) return c.shown(row, room).value_or(none);
-        if (c.notation == Notation::shortest) {
+        if (c.notation == Notation::shortest || c.notation == Notation::significant) {
             // For reading, to so many significant digits.
-            ColumnOf<RowT> forReading = c;
-            forReading.notation = Notation::significant;
-            return cellText(forReading, row, c.textDecimals, "yes", "no", room).value_or(none);
+            const std::optional<double> v = c.value ? c.value(row) : std::nullopt;
+            if (!v || !std::isfinite(*v)) return none;
+            return readableText(*v, c.textDecimals, room);
         }
         return cellText(c, row, c.textDecimals, "yes", "no", room).value_or(none);
     }

@@ -121,14 +121,19 @@ std::string missingValue(OptionList options, const std::string& name) {
 }
 
 // CLI11's complaint turned into the command's one line: the option it names
-// and what that option takes.
-std::string parseError(const CLI::ParseError& e, const CLI::App& command, OptionList options,
-                       Request& scratch) {
+// and what that option takes. An argument after "--" is no option, and
+// CLI11 hands it back to the top of the command line (`top`), where it is
+// found.
+std::string parseError(const CLI::ParseError& e, const CLI::App& top, const CLI::App& command,
+                       OptionList options, Request& scratch) {
     if (const CLI::Option* o = withoutValue(command)) return missingValue(options, o->get_name());
     if (dynamic_cast<const CLI::ExtrasError*>(&e)) {
-        const std::vector<std::string> extras = command.remaining();
-        const std::string first = extras.empty() ? std::string("?") : extras.front();
-        return (first.rfind('-', 0) == 0 ? "unknown option " : "unexpected argument ") +
+        std::vector<std::string> extras = command.remaining();
+        const bool afterDashes = extras.empty();
+        if (afterDashes) extras = top.remaining(true);
+        const std::string first = extras.empty() ? std::string() : extras.front();
+        return (!afterDashes && first.rfind('-', 0) == 0 ? "unknown option "
+                                                         : "unexpected argument ") +
                inQuotes(first) + "; see pathcalc " + command.get_name() + " --help";
     }
     if (std::string line = optionParseError(e, command, options, scratch); !line.empty())
@@ -203,8 +208,8 @@ CommandLineResult parseAndRun(int argc, char** argv) {
         for (const Subcommand& s : subcommands)
             if (s.app->parsed()) {
                 std::unique_ptr<Request> scratch = s.entry->request();
-                return exitWith(
-                    badArgument(s.entry->name, parseError(e, *s.app, s.entry->options, *scratch)));
+                return exitWith(badArgument(
+                    s.entry->name, parseError(e, app, *s.app, s.entry->options, *scratch)));
             }
         return exitWith(topParseError(e, app));
     }

@@ -47,7 +47,7 @@ std::string inputsJsonLine(std::string_view command, OptionList options, const R
 std::vector<std::string> inputsTitle(OptionList options, const PathRequest& request) {
     const path::PathInputs& in = request.inputs;
     std::string common,
-        p368 = "P.368: radiated power " + shortestNumber(in.powerW * in.txEfficiency / 100) + " W";
+        p368 = "P.368: radiated power " + titleNumber(in.powerW * in.txEfficiency / 100) + " W";
     std::set<const ExclusionGroup*> said;
     for (const OptionDescriptor* d : options) {
         std::string& line = d->model == path::Models::p368 ? p368 : common;

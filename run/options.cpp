@@ -357,30 +357,57 @@ namespace {
 
 // A number in a title, "%" and units after it.
 std::string titled(double v, std::string_view before, std::string_view after) {
-    return std::string(before) + shortestNumber(v) + std::string(after);
+    return std::string(before) + titleNumber(v) + std::string(after);
 }
 
-// The ground as the title shows it: the sections as typed, each ground once
-// with its length, or the one ground with its constants.
+// Constants as the title shows them.
+std::string constantsTitle(const path::GroundConstants& g) {
+    return "σ " + significantDecimal(g.conductivitySPerM, 4) + " S/m, εr " +
+           significantDecimal(g.permittivity, 4);
+}
+
+// A path of more sections than this is titled by its grounds, each once:
+// its sections one by one would run far off the picture.
+constexpr std::size_t sectionsTitledOneByOne = 6;
+// And of those, this many by name.
+constexpr std::size_t groundsTitled = 5;
+
+// The ground as the title shows it: one ground with its constants, by its
+// terrain type or name when it has one; a few sections as typed, each with
+// its length; many by their grounds, each named once.
 std::string groundTitle(const Request& r) {
     const path::PathInputs& in = inputsOf(r);
     const std::vector<path::PathSection> sections = path::pathSections(in);
-    if (sections.size() > 1) {
+    if (sections.size() == 1) {
+        const path::GroundConstants g = sections.front().ground;
+        const std::string& label = sections.front().label;
+        if (in.sections.empty() ? in.terrain == 0 : label.find('/') != std::string::npos)
+            return constantsTitle(g);
+        return groundName(label) + " (" + constantsTitle(g) + ")";
+    }
+    const bool openEnded = std::isinf(sections.back().lengthKm);
+    if (sections.size() <= sectionsTitledOneByOne) {
         std::string s = "path";
         for (const path::PathSection& p : sections)
-            s += (&p == &sections.front() ? " " : ", ") +
-                 (std::isinf(p.lengthKm) ? std::string("then ")
-                                         : shortestNumber(p.lengthKm) + " km ") +
-                 p.label;
+            s +=
+                (&p == &sections.front() ? " " : ", ") +
+                (std::isinf(p.lengthKm) ? std::string("then ") : titleNumber(p.lengthKm) + " km ") +
+                p.label;
         return s;
     }
-    const path::GroundConstants g = path::groundOf(in);
-    std::string s;
-    if (in.terrain != 0) s += "terrain " + std::to_string(in.terrain) + " (";
-    s += "σ " + significantDecimal(g.conductivitySPerM, 4) + " S/m, εr " +
-         significantDecimal(g.permittivity, 4);
-    if (in.terrain != 0) s += ")";
-    return s;
+    std::vector<std::string> grounds;
+    for (const path::PathSection& p : sections)
+        if (std::find(grounds.begin(), grounds.end(), p.label) == grounds.end())
+            grounds.push_back(p.label);
+    std::string named;
+    const std::size_t shown = grounds.size() <= groundsTitled ? grounds.size() : groundsTitled - 1;
+    for (std::size_t i = 0; i < shown; ++i)
+        named += (i == 0 ? "" : i + 1 == grounds.size() ? " and " : ", ") + grounds[i];
+    if (shown < grounds.size()) named += " and " + std::to_string(grounds.size() - shown) + " more";
+    double endKm = 0;
+    for (const path::PathSection& p : sections) endKm += p.lengthKm;
+    return "path of " + std::to_string(sections.size()) + " sections over " + named +
+           (openEnded ? ", the last running on" : " to " + titleNumber(endKm) + " km");
 }
 
 // The ground as the list of its sections, one for a homogeneous path.
@@ -751,6 +778,18 @@ const OptionDescriptor fieldUnit{
 };
 
 }  // namespace option
+
+std::string titleNumber(double v) {
+    double rounded = v;
+    readDecimal(significantDecimal(v, 6), rounded);
+    return shortestNumber(rounded);
+}
+
+std::string groundName(std::string_view label) {
+    const bool terrainType =
+        !label.empty() && label.find_first_not_of("0123456789") == std::string_view::npos;
+    return (terrainType ? "terrain " : "") + std::string(label);
+}
 
 std::string_view powerFormName(planning::PowerForm form) { return powerFormOf(form).name; }
 

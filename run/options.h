@@ -154,6 +154,15 @@ const OptionDescriptor* findOption(OptionList options, std::string_view name);
 // of the words and of the options that exclude or need each other.
 void declareOptions(CLI::App& command, OptionList options);
 
+// A number as the picture's title shows it: to six significant digits, in
+// plain notation where the shortest digits are (a third of a watt is
+// 0.333333, a megawatt 1000000).
+std::string titleNumber(double v);
+
+// A section's ground as messages and titles name it, from its label as
+// typed: "terrain 7" for a terrain type, else the label ("sea", "0.01/15").
+std::string groundName(std::string_view label);
+
 // The name of a form of the power in the JSON inputs line
 // ("transmitter-output", "emrp"), and the option that gives it ("--power").
 std::string_view powerFormName(planning::PowerForm form);

@@ -8,13 +8,17 @@
 #include "numbers/words.h"
 #include "path/reachsearch.h"
 #include "planning/levels.h"
+#include "report/fieldplot.h"
 #include "report/reachwriter.h"
 #include "run/inputsline.h"
 #include "run/modelnotes.h"
 #include "run/stdoutput.h"
 
+#include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pathcalc {
@@ -93,6 +97,19 @@ const OptionDescriptor snr{
     .role = OptionRole::rows,
 };
 
+const OptionDescriptor reachSvg{
+    .name = "--svg",
+    .valueName = "FILE",
+    .kind = OptionKind::file,
+    .help =
+        "also draw field strength against distance into FILE (SVG), each level across it and "
+        "where each model's field crosses it marked; - draws it on standard output in place of "
+        "the distances",
+    .takes = "the name of the SVG file to draw into",
+    .text = [](Request& r, const std::string& name) { as<ReachRequest>(r).svg = name; },
+    .role = OptionRole::output,
+};
+
 }  // namespace option
 
 namespace {
@@ -105,7 +122,7 @@ const OptionDescriptor* const options[] = {
     &option::polarization, &option::ns,           &option::atmosphere,  &option::scaleHeight,
     &option::model,        &option::format,       &option::snr,         &option::location,
     &option::month,        &option::hour,         &option::environment, &option::bandwidth,
-    &option::noiseFloor,
+    &option::noiseFloor,   &option::reachSvg,
 };
 
 constexpr const char* reachDescription =
@@ -119,7 +136,8 @@ constexpr const char* reachDescription =
     "With the noise at the receiver (--location, --month and --hour, or\n"
     "--noise-floor, as for pathcalc table), --snr gives signal-to-noise ratios to\n"
     "reach: each is the field strength of the median noise in the bandwidth and so\n"
-    "many dB, its row after the rows of --field.\n";
+    "many dB, its row after the rows of --field. --svg draws the fields with each\n"
+    "level across them and their crossings marked.\n";
 
 // The levels one model misses in one way, "54, S9".
 struct Misses {
@@ -140,6 +158,36 @@ void noteMisses(const char* model, InputRange rangeKm, const Misses& neverBelow,
                      "distance; no distance\n",
                      model, belowAtShortest.levels.c_str(),
                      significantDecimal(rangeKm.low, 6).c_str());
+}
+
+// The nearest and the farthest distance a row gives, each model's reach and
+// the crossings; infinite and 0 when it gives none.
+std::pair<double, double> distancesOf(const path::ReachRow& row) {
+    double nearest = HUGE_VAL, farthest = 0;
+    const auto take = [&](double km) {
+        if (!(km > 0)) return;
+        nearest = std::fmin(nearest, km);
+        farthest = std::fmax(farthest, km);
+    };
+    const auto takeAll = [&](const planning::Reach& reach) {
+        take(reach.distanceKm);
+        for (const double km : reach.crossingsKm) take(km);
+    };
+    if (row.hasClassic) takeAll(row.classic);
+    if (row.hasP368) takeAll(row.p368);
+    return {nearest, farthest};
+}
+
+// Both models give the radiation field alone, which nearer than a
+// wavelength is not the whole field (the induction field passes 16 % of
+// it): a distance there is the radiation field's.
+void noteNearField(double frequencyMHz, const Misses& levels) {
+    if (levels.levels.empty()) return;
+    std::fprintf(stderr,
+                 "pathcalc reach: note: distances for %s lie nearer than a wavelength (%s km), in "
+                 "the near field: they are those of the radiation field alone\n",
+                 levels.levels.c_str(),
+                 significantDecimal(path::nearFieldKm(frequencyMHz), 6).c_str());
 }
 
 }  // namespace
@@ -174,8 +222,8 @@ int runReach(const ReachRequest& given) {
     if (given.levels.empty() && given.snrDb.empty())
         return badArgument("reach", "--field is required unless --snr is given; it takes " +
                                         optionTakes(option::field, path::Models::both));
-    if (const std::string refusal = p368Refuses(given); !refusal.empty())
-        return badArgument("reach", refusal);
+    for (const std::string& refusal : {classicRefuses(given), p368Refuses(given)})
+        if (!refusal.empty()) return badArgument("reach", refusal);
     ReachRequest request = given;
     if (std::string error;
         !receiverNoise(request.noise, request.inputs.frequencyMHz, request.inputs.noise, error))
@@ -196,32 +244,61 @@ int runReach(const ReachRequest& given) {
             return badArgument("reach", "--snr: " + error);
         request.levels.insert(request.levels.end(), levels.begin(), levels.end());
     }
+    // The picture's file is checked, and its temporary made, before the
+    // first level is searched: a name that cannot be written is a bad
+    // argument. With `--svg -` the picture goes in place of the distances.
+    const bool pictureOnly = request.svg == "-";
+    files::FileReplacement picture;
+    if (!request.svg.empty() && !pictureOnly)
+        if (const std::string error = openPicture(request.svg, picture); !error.empty())
+            return badArgument("reach", error);
     noteClassicModel(request, "reach");
     const path::ReachSearch search(request.inputs);
-    StandardOutput out;
+    StandardOutput standardOutput;
+    NoOutput nowhere;
+    report::Output& out = pictureOnly ? static_cast<report::Output&>(nowhere) : standardOutput;
     report::ReachWriter writer(request.format, request.inputs.models, request.fieldUnit, out,
                                report::tableNoiseOf(request.inputs.noise));
-    Misses classicAbove, classicBelow, p368Above, p368Below;
+    std::optional<report::FieldPlot> plot;
+    if (!request.svg.empty()) plot.emplace(request.inputs, inputsTitle(options, request));
+    std::vector<double> crossingsKm;  // where the picture's curves pass through its marks
+    Misses classicAbove, classicBelow, p368Above, p368Below, nearLevels;
+    double farthestKm = 0;
     bool ok = request.format != report::Format::json ||
               out.write(inputsJsonLine("reach", options, request));
     ok = ok && writer.header();
     for (const planning::Level& level : request.levels) {
         const path::ReachRow row = search.row(level);
+        if (plot) {
+            plot->addLevel(row);
+            for (const planning::Reach* r : {&row.classic, &row.p368})
+                crossingsKm.insert(crossingsKm.end(), r->crossingsKm.begin(), r->crossingsKm.end());
+        }
         if (row.hasClassic && row.classic.miss == planning::Miss::neverBelow)
             classicAbove.add(level);
         if (row.hasClassic && row.classic.miss == planning::Miss::belowAtShortest)
             classicBelow.add(level);
         if (row.hasP368 && row.p368.miss == planning::Miss::neverBelow) p368Above.add(level);
         if (row.hasP368 && row.p368.miss == planning::Miss::belowAtShortest) p368Below.add(level);
+        const auto [nearestKm, farKm] = distancesOf(row);
+        if (nearestKm < path::nearFieldKm(request.inputs.frequencyMHz)) nearLevels.add(level);
+        farthestKm = std::fmax(farthestKm, farKm);
         ok = ok && writer.row(row);
     }
-    if (!(ok && writer.finish())) {
-        std::fprintf(stderr, "pathcalc: cannot write the distances to standard output: %s\n",
-                     out.error());
-        return 1;
+    if (!(ok && writer.finish())) return cannotWrite("the distances", standardOutput);
+    if (plot) {
+        report::addFieldOverItsRange(*plot, request.inputs, crossingsKm);
+        const std::string svg = plot->svg();
+        if (const int status =
+                pictureOnly ? say(svg, "the picture") : commitPicture("reach", picture, svg);
+            status != 0)
+            return status;
     }
     noteMisses("classic", pathRangeKm, classicAbove, classicBelow);
     noteMisses("P.368", path::p368DistanceKm, p368Above, p368Below);
+    noteP368Frequency(request, "reach");
+    noteNearField(request.inputs.frequencyMHz, nearLevels);
+    notePathEnd(request, "reach", farthestKm, "distances");
     return 0;
 }
 

@@ -16,17 +16,18 @@ struct ReachRequest final : PathRequest, WithNoise {
     // The signal-to-noise ratios to reach, dB in the bandwidth, as typed.
     std::vector<std::string> snrTexts;
     std::vector<double> snrDb;
+    std::string svg;  // empty: no picture
 };
 
 namespace option {
-// The levels to reach, reach's own options: field strengths, and
-// signal-to-noise ratios over the noise.
-extern const OptionDescriptor field, snr;
+// Reach's own: the levels to reach, field strengths and signal-to-noise
+// ratios over the noise, and the picture's file.
+extern const OptionDescriptor field, snr, reachSvg;
 }  // namespace option
 
 // The options of reach, in the order of its help: the table's for the path,
-// the power and the models, less the distances and the picture, with the
-// levels to reach and their unit.
+// the power and the models, less the distances, with the levels to reach
+// and their unit, and the picture of the field and the levels.
 OptionList reachOptions();
 
 const Command& reachCommand();

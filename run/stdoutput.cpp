@@ -38,4 +38,12 @@ std::string openPicture(const std::string& name, files::FileReplacement& picture
     return {};
 }
 
+int commitPicture(std::string_view command, files::FileReplacement& picture, std::string_view svg) {
+    std::string error;
+    if (picture.commit(svg, error)) return 0;
+    std::fprintf(stderr, "pathcalc %.*s: %s\n", static_cast<int>(command.size()), command.data(),
+                 error.c_str());
+    return 1;
+}
+
 }  // namespace pathcalc

@@ -21,6 +21,14 @@ private:
     const char* error_ = "";
 };
 
+// Takes everything and keeps nothing: `--svg -` draws the picture on
+// standard output in place of the rows, which are computed for the picture
+// and whose text goes nowhere.
+class NoOutput final : public report::Output {
+public:
+    bool write(std::string_view) override { return true; }
+};
+
 // "pathcalc: cannot write WHAT to standard output: REASON" on standard
 // error; returns the exit status, 1.
 int cannotWrite(const char* what, const StandardOutput& out);
@@ -34,5 +42,9 @@ int say(std::string_view text, const char* what);
 // open, else the one line "--svg: ..." saying why. The file standard output
 // goes to is refused, since the picture would overwrite the rows.
 std::string openPicture(const std::string& name, files::FileReplacement& picture);
+
+// Puts the picture in place once the rows are done; returns 0, or 1 after
+// the line "pathcalc COMMAND: ..." that says why.
+int commitPicture(std::string_view command, files::FileReplacement& picture, std::string_view svg);
 
 }  // namespace pathcalc

@@ -3,7 +3,6 @@
 // standard error.
 #include "run/tablecommand.h"
 
-#include "files/atomicfile.h"
 #include "model/state.h"
 #include "numbers/decimal.h"
 #include "report/fieldplot.h"
@@ -70,6 +69,9 @@ constexpr const char* tableDescription =
     "S-meter reading of the classic model, as the calculator shows them, and the\n"
     "field strength, basic transmission loss and received power of the ITU-R P.368\n"
     "ground-wave method, which takes the radiated power (power x Tx efficiency).\n"
+    "The two losses differ: the classic model's runs from the transmitter's output\n"
+    "to the receiver's input with both antennas' efficiencies, P.368's basic loss\n"
+    "is between isotropic antennas.\n"
     "With both models, a row outside one model's range has that model's cells empty.\n"
     "Both give the radiation field alone: a row nearer than a wavelength (where the\n"
     "induction field passes 1/(2 pi), 16 %, of it), or one receiving more power\n"
@@ -121,26 +123,22 @@ void sayWhichCellsAreEmpty(const TableRequest& request) {
         std::fprintf(stderr, "pathcalc table: %s cells are empty in %s%s\n", model, which.c_str(),
                      why.c_str());
     };
-    if (!path::p368FrequencyMHz.contains(in.frequencyMHz)) {
-        say(empty.p368, "the ITU-R P.368",
-            ": " + shortestDecimal(in.frequencyMHz) + " MHz is outside its range, " +
-                optionRange(option::frequency, path::Models::p368) + " MHz");
-    } else {
+    if (!noteP368Frequency(request, "table"))
         say(empty.p368, "the ITU-R P.368",
             ", at distances outside its range, " +
                 optionRange(option::distance, path::Models::p368) + " km");
-    }
     say(empty.classic, "the classic model's",
         ", at distances outside its range, " +
             optionRange(option::distance, path::Models::classic) + " km");
 }
 
-// `--svg -` draws the picture on standard output in place of the table:
-// the rows are computed for the picture and their text goes nowhere.
-class NoOutput final : public report::Output {
-public:
-    bool write(std::string_view) override { return true; }
-};
+// What standard error says after a table written whole, in the order of
+// the rows' warnings, the empty cells and the path's end.
+void sayAfterTheRows(const TableRequest& request, const path::RowWarnings& warnings) {
+    sayRowWarnings(request, warnings);
+    sayWhichCellsAreEmpty(request);
+    notePathEnd(request, "table", request.distances.largest(), "rows");
+}
 
 int drawOnStandardOutput(const TableRequest& request) {
     NoOutput nowhere;
@@ -148,9 +146,8 @@ int drawOnStandardOutput(const TableRequest& request) {
     report::FieldPlot plot(request.inputs, inputsTitle(tableOptions(), request));
     path::RowWarnings warnings;
     report::writeTable(request.inputs, request.distances, writer, &plot, &warnings);
-    sayRowWarnings(request, warnings);
     if (const int status = say(plot.svg(), "the picture"); status != 0) return status;
-    sayWhichCellsAreEmpty(request);
+    sayAfterTheRows(request, warnings);
     return 0;
 }
 
@@ -174,8 +171,8 @@ const Command& tableCommand() {
 }
 
 int runTable(const TableRequest& given) {
-    if (const std::string refusal = p368Refuses(given); !refusal.empty())
-        return badArgument("table", refusal);
+    for (const std::string& refusal : {classicRefuses(given), p368Refuses(given)})
+        if (!refusal.empty()) return badArgument("table", refusal);
     // The noise depends on the frequency alone: once for every row.
     TableRequest request = given;
     if (std::string error;
@@ -204,16 +201,13 @@ int runTable(const TableRequest& given) {
     path::RowWarnings warnings;
     const bool written = report::writeTable(request.inputs, request.distances, writer,
                                             plot ? &*plot : nullptr, &warnings);
-    sayRowWarnings(request, warnings);
+    // A table cut short says that alone, as a write error ends a program:
+    // notes on its rows would be about rows the reader never got.
     if (!written) return cannotWrite("the table", out);
-    if (plot) {
-        std::string error;
-        if (!picture.commit(plot->svg(), error)) {
-            std::fprintf(stderr, "pathcalc table: %s\n", error.c_str());
-            return 1;
-        }
-    }
-    sayWhichCellsAreEmpty(request);
+    if (plot)
+        if (const int status = commitPicture("table", picture, plot->svg()); status != 0)
+            return status;
+    sayAfterTheRows(request, warnings);
     return 0;
 }
 

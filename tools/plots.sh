@@ -52,7 +52,7 @@ example coastal table --frequency 1.5 --path 40:medium-dry-ground,60:sea,land --
     --distance 1:1000:241 --model p368 --svg docs/path-coastal.svg >/dev/null
 example reach5kw reach --field 2mV/m,0.5mV/m --frequency 1 --sigma 0.006 --epsilon 15 \
     --power 5000 --format text
-"$pathcalc" table --frequency 1 --sigma 0.006 --epsilon 15 --power 5000 --distance 1:1000:121 \
+"$pathcalc" reach --field 2mV/m,0.5mV/m --frequency 1 --sigma 0.006 --epsilon 15 --power 5000 \
     --svg docs/reach-5kw.svg >/dev/null
 example lf137k table --frequency 0.137 --eirp 1 --path land --rx-efficiency 1 --field-unit uV/m \
     --distance 10:3000:6 --format text 2>/dev/null

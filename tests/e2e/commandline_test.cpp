@@ -164,6 +164,14 @@ TEST(CommandLine, BadArgumentsAreStatusTwoNamingThemWithNothingWritten) {
          "pathcalc terrains: --format needs a value; it takes text, csv or json"},
         {{"terrains", "7"},
          "pathcalc terrains: unexpected argument '7'; see pathcalc terrains --help"},
+        // After "--" an argument is named as it is, and one that looks like
+        // an option is an argument all the same.
+        {{"terrains", "--", "x"},
+         "pathcalc terrains: unexpected argument 'x'; see pathcalc terrains --help"},
+        {{"table", "-f", "1", "--", "extra"},
+         "pathcalc table: unexpected argument 'extra'; see pathcalc table --help"},
+        {{"reach", "--field", "54", "-f", "1", "--", "--svg", "x"},
+         "pathcalc reach: unexpected argument '--svg'; see pathcalc reach --help"},
     };
     for (const auto& c : cases) {
         std::string shown;

@@ -43,12 +43,17 @@ std::size_t lineCount(const std::string& s) {
 TEST(MixedPathCommand, OneSectionIsTheTableOfThatGround) {
     const struct {
         std::vector<std::string> path, ground;
+        const char* err;  // what standard error says of the path
     } cases[] = {
-        {{"--path", "7"}, {"-t", "7"}},
-        {{"--path", "25:7"}, {}},
-        {{"--path", "land"}, {"--sigma", "0.003", "--epsilon", "22"}},
-        {{"--path", "30:sea,20:5/70,sea"}, {"--sigma", "5", "--epsilon", "70"}},
-        {{"--path", "30:Sea,SEA"}, {"--sigma", "5", "--epsilon", "70"}},
+        {{"--path", "7"}, {"-t", "7"}, ""},
+        // Its ground runs on beyond its length, and a line says so.
+        {{"--path", "25:7"},
+         {},
+         "pathcalc table: note: the path's sections end at 25 km; its last ground, terrain 7, "
+         "runs on to the rows beyond\n"},
+        {{"--path", "land"}, {"--sigma", "0.003", "--epsilon", "22"}, ""},
+        {{"--path", "30:sea,20:5/70,sea"}, {"--sigma", "5", "--epsilon", "70"}, ""},
+        {{"--path", "30:Sea,SEA"}, {"--sigma", "5", "--epsilon", "70"}, ""},
     };
     for (const auto& c : cases) {
         std::vector<std::string> a{"table", "-f", "1", "-d", "1:1000:7", "--tx-height", "10"},
@@ -57,8 +62,56 @@ TEST(MixedPathCommand, OneSectionIsTheTableOfThatGround) {
         b.insert(b.end(), c.ground.begin(), c.ground.end());
         const Finished one = run(a), plain = run(b);
         ASSERT_EQ(one.status, 0) << one.err;
-        EXPECT_EQ(one.err, "");
+        EXPECT_EQ(one.err, c.err);
         EXPECT_EQ(one.out, plain.out) << c.path[1];
+    }
+}
+
+// What a model makes of inputs it was not made for is said on standard
+// error, once, beside a table or reach written whole.
+TEST(MixedPathCommand, WhatTheModelsMakeOfThePathIsSaidOnce) {
+    const std::string beyond70 =
+        "note: the path's sections end at 70 km; its last ground, land, runs on to the ";
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+        const char* why;
+    } cases[] = {
+        {{"table", "-f", "1", "-d", "10,100", "--path", "30:sea,40:land", "--model", "p368"},
+         "pathcalc table: " + beyond70 + "rows beyond\n",
+         "rows beyond the last section's length"},
+        {{"table", "-f", "1", "-d", "10,70", "--path", "30:sea,40:land", "--model", "p368"},
+         "",
+         "the farthest row at the path's end"},
+        {{"table", "-f", "1", "-d", "10,5000", "--path", "30:sea,land", "--model", "p368"},
+         "",
+         "the last ground open-ended"},
+        {{"table", "-f", "1", "-d", "10,100", "--path", "30:sea,40:land"},
+         "pathcalc table: the classic model knows one ground only; its cells are empty over this "
+         "path of 2 grounds\npathcalc table: " +
+             beyond70 + "rows beyond\n",
+         "both models: the classic model's note stays"},
+        {{"reach", "-f", "1", "--field", "40", "--path", "30:sea,40:land", "--model", "p368"},
+         "pathcalc reach: " + beyond70 + "distances beyond\n",
+         "a level reached beyond the last section"},
+        {{"reach", "-f", "1", "--field", "90", "--path", "30:sea,40:land", "--model", "p368"},
+         "",
+         "a level reached within the path"},
+        {{"reach", "--frequency", "100", "--field", "50"},
+         "pathcalc reach: the ITU-R P.368 cells are empty in every row: 100 MHz is outside its "
+         "range, 0.01 to 30 MHz\n",
+         "above P.368's frequencies, as the table says"},
+        {{"reach", "--field", "500,2000,54", "--field-unit", "mV/m", "-f", "1"},
+         "pathcalc reach: note: distances for 2000 lie nearer than a wavelength (0.299792 km), "
+         "in the near field: they are those of the radiation field alone\n",
+         "0.15 km at 1 MHz, within the wavelength of 300 m; 0.58 km beyond it"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const Finished r = run(c.args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_FALSE(r.out.empty());
+        EXPECT_EQ(r.err, c.err);
     }
 }
 
@@ -280,16 +333,66 @@ TEST(ReachCommand, LevelsOutOfReachLeaveTheirCellsEmptyAndSaySoOnce) {
               "shortest distance; no distance\n");
 }
 
+std::size_t occurrences(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+// The picture of reach: the field, each level across it labelled as typed
+// (with its field strength when typed otherwise), and a dot at every
+// crossing the distances list, in the colour of its model.
+TEST(ReachCommand, ThePictureDrawsEachLevelAndMarksItsCrossings) {
+    const struct {
+        std::vector<std::string> args;
+        std::vector<const char*> labels;
+        const char* why;
+    } cases[] = {
+        {{"--field", "2mV/m,0.5mV/m,40", "--sigma", "0.006", "--epsilon", "15", "--power", "5000"},
+         {">2mV/m, 66 dB(µV/m)<", ">0.5mV/m, 54 dB(µV/m)<", ">40<"},
+         "both models, a crossing each"},
+        {{"--field", "50,47", "--path", "40:medium-dry-ground,60:sea,land", "--model", "p368"},
+         {">50<", ">47<"},
+         "the field recovers over the sea: three crossings a level"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::vector<std::string> args{"reach", "-f", "1"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Finished distances = run(args);
+        ASSERT_EQ(distances.status, 0) << distances.err;
+        args.insert(args.end(), {"--svg", "-"});
+        const Finished picture = run(args);
+        ASSERT_EQ(picture.status, 0) << picture.err;
+        EXPECT_EQ(picture.err, distances.err);
+        const std::string& svg = picture.out;
+        ASSERT_EQ(svg.rfind("<?xml", 0), 0u) << svg.substr(0, 200);
+        const auto rows = csv(distances.out);
+        std::size_t classic = 0, p368 = 0;
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            if (rows[0][2] == "classic_distance_km" && !rows[i][2].empty()) ++classic;
+            p368 += split(cell(rows, i, "p368_crossings_km"), ';').size();
+        }
+        EXPECT_EQ(occurrences(svg, "r=\"3.5\" fill=\"#1f77b4\""), classic);
+        EXPECT_EQ(occurrences(svg, "r=\"3.5\" fill=\"#d62728\""), p368);
+        EXPECT_EQ(occurrences(svg, "<line clip-path=\"url(#panel0)\" x1=\"72\""), rows.size() - 1)
+            << "a line across the panel for each level";
+        for (const char* label : c.labels) EXPECT_NE(svg.find(label), std::string::npos) << label;
+        for (const char* legend : {"level to reach", "where the field of each model crosses"})
+            EXPECT_NE(svg.find(legend), std::string::npos) << legend;
+    }
+}
+
 TEST(ReachCommand, HelpListsItsOptions) {
     const Finished r = run({"reach", "--help"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.rfind("Usage: pathcalc reach --field LEVELS", 0), 0u) << r.out;
     for (const char* option :
          {"--field LEVELS", "--field-unit U", "--frequency MHZ", "--path SECTIONS", "--emrp W",
-          "--erp W", "--eirp W", "--field-at-1km MV/M", "--tx-height M", "--model M"})
+          "--erp W", "--eirp W", "--field-at-1km MV/M", "--tx-height M", "--model M", "--svg FILE"})
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
-    for (const char* notHere : {"--distance", "--svg"})
-        EXPECT_EQ(r.out.find(notHere), std::string::npos) << notHere;
+    EXPECT_EQ(r.out.find("--distance"), std::string::npos);
     for (const std::string& line : split(r.out, '\n')) EXPECT_LE(line.size(), 80u) << line;
     EXPECT_NE(run({"--help"}).out.find("pathcalc reach"), std::string::npos);
 }
@@ -323,6 +426,15 @@ TEST_F(PlanningFolder, BadInputIsOneLineStatusTwoAndNothingWritten) {
         {"table", {"--path", ""}, "--path"},
         {"table", {"--path", "30:7", "-t", "7"}, "--path cannot go with --terrain"},
         {"table", {"--path", "30:7", "--sigma", "1", "--epsilon", "3"}, "--path cannot go with"},
+        // The classic model alone knows one ground: over several it would
+        // give an empty table.
+        {"table",
+         {"--path", "30:land,sea", "--model", "classic"},
+         "--path: the classic model knows one ground only, not the 2 of this path; use --model "
+         "p368 or both"},
+        {"reach",
+         {"--field", "54", "--path", "30:land,10:sea,7", "--model", "classic"},
+         "--path: the classic model knows one ground only, not the 3 of this path"},
         {"table", {"--emrp", "0"}, "--emrp"},
         {"table", {"--field-at-1km", "-1"}, "--field-at-1km"},
         // Radiated powers whose figures would overflow or vanish: the option

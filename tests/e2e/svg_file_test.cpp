@@ -1,4 +1,4 @@
-// What `pathcalc table --svg NAME` does to what the name stands for: a
+// What `pathcalc table --svg NAME` (and reach's) does to what the name stands for: a
 // device or FIFO is written into, a symbolic link followed and kept, a file
 // with other names written in place, a file the user may not write refused
 // before any row, the old mode kept, another's file that a replacement
@@ -402,6 +402,62 @@ TEST_F(SvgFile, NoTemporaryOutlivesASignal) {
         EXPECT_EQ(filesIn(folder), std::vector<std::string>{"plot.svg"});
         EXPECT_EQ(contents(svg), "old");
     }
+}
+
+// Reach's picture goes to its file the same way: checked before any level is
+// searched, a name that cannot take it refused in one line with nothing on
+// standard output, the old file replaced whole with its mode kept, the file
+// standard output goes to refused, and `-` the picture in place of the
+// distances.
+TEST_F(SvgFile, ReachWritesItsPictureAsTheTableDoes) {
+    const auto reach = [&](const std::string& svg) {
+        return runProgram(as({"reach", "--field", "54,S9", "-f", "1", "--svg", svg}));
+    };
+    const std::string readOnly = made("ro.svg", "old", 0444);
+    for (const std::string& svg : {readOnly, folder + "/no/such/folder.svg", folder}) {
+        SCOPED_TRACE(svg);
+        const Finished r = reach(svg);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "") << "no distance";
+        EXPECT_EQ(r.err.rfind("pathcalc reach: --svg: ", 0), 0u) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line";
+    }
+    EXPECT_EQ(contents(readOnly), "old");
+
+    const std::string old = made("old.svg", "old", 0640);
+    const Finished written = reach(old);
+    ASSERT_EQ(written.status, 0) << written.err;
+    EXPECT_EQ(written.out.rfind("level,", 0), 0u) << "the distances beside the picture";
+    EXPECT_TRUE(isPicture(contents(old)));
+    struct stat st {};
+    ASSERT_EQ(stat(old.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+
+    const Finished onStandardOutput = reach("-");
+    ASSERT_EQ(onStandardOutput.status, 0) << onStandardOutput.err;
+    EXPECT_EQ(onStandardOutput.out, contents(old)) << "the picture and no distances";
+
+    const std::string out = made("same.txt", "kept\n");
+    Invocation how = as({"reach", "--field", "54", "-f", "1", "--svg", out});
+    how.stdoutFile = out.c_str();
+    const Finished same = runProgram(how);
+    EXPECT_EQ(same.status, 2);
+    EXPECT_NE(same.err.find("is where standard output goes; the picture would overwrite the "
+                            "rows"),
+              std::string::npos)
+        << same.err;
+    EXPECT_EQ(contents(out), "kept\n");
+    Invocation full = as({"reach", "--field", "54", "-f", "1", "--svg", "-"});
+    full.stdoutFile = "/dev/full";
+    const Finished f = runProgram(full);
+    EXPECT_EQ(f.status, 1);
+    EXPECT_EQ(f.err,
+              "pathcalc: cannot write the picture to standard output: No space left on "
+              "device\n");
+    std::vector<std::string> left = filesIn(folder);
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"old.svg", "ro.svg", "same.txt"}))
+        << "no temporary left";
 }
 
 // However many rows, the picture holds what it can show: its size is that of

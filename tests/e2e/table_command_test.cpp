@@ -85,8 +85,8 @@ TEST(TableCommand, HelpListsEveryOptionWithItsUnitDefaultAndRange) {
         {"--power W", {"in W", "0.1 to 1000000", "default 1000"}},
         {"--tx-efficiency %", {"in %", "0.0001 to 100", "default 100"}},
         {"--rx-efficiency %", {"in %", "0.0001 to 100", "default 100"}},
-        {"--tx-height M", {"in m", "0 to 50", "default 0"}},
-        {"--rx-height M", {"in m", "0 to 50", "default 0"}},
+        {"--tx-height M", {"in m", "0 to 1000", "default 0"}},
+        {"--rx-height M", {"in m", "0 to 1000", "default 0"}},
         {"--polarization P", {"vertical or horizontal", "default vertical"}},
         {"--ns N", {"N-units", "250 to 400", "default 315"}},
         {"--atmosphere A", {"exponential", "effective-radius", "default exponential"}},
@@ -129,10 +129,11 @@ TEST(TableCommand, WritesOneRowPerDistance) {
     const Result text = run({"table", "-f", "0.136", "-d", "1,10,100", "--format", "text",
                              "--model", "p368", "--tx-height", "10", "--rx-height", "10"});
     ASSERT_EQ(text.status, 0) << text.err;
-    // Three header lines, three rows, and the legend of the near-field mark
-    // of the row at 1 km (the wavelength is 2.2 km).
-    EXPECT_EQ(lines(text.out).size(), 7u);
-    EXPECT_NE(text.out.find("dB(uV/m)"), std::string::npos);
+    // Four header lines (the model, heads on two lines, the units), three
+    // rows, and the legend of the near-field mark of the row at 1 km (the
+    // wavelength is 2.2 km).
+    EXPECT_EQ(lines(text.out).size(), 8u);
+    EXPECT_NE(text.out.find("dBuV/m"), std::string::npos);
     EXPECT_EQ(text.out.find("classic"), std::string::npos);
 }
 
@@ -171,7 +172,8 @@ TEST(TableCommand, ClassicValuesAreThoseTheCalculatorShows) {
              "--rx-efficiency", "1", "--format", "text", "--model", "classic"});
     ASSERT_EQ(t.status, 0) << t.err;
     const std::string row = lines(t.out).back();
-    const std::string trimmed = loss.substr(loss.find_first_not_of(' '));
+    const std::size_t first = loss.find_first_not_of(' ');
+    const std::string trimmed = loss.substr(first, loss.find_last_not_of(' ') + 1 - first);
     EXPECT_NE(row.find(" " + trimmed + " "), std::string::npos) << "screen: " << loss << "\n"
                                                                 << row;
     // The panel shows "   S-units" below S9: "      4.6  S-units".
@@ -219,7 +221,7 @@ TEST_F(TableFolder, BadInputIsOneLineStatusTwoAndNothingWritten) {
         {{"-p", "2000000"}, "--power"},
         {{"--tx-efficiency", "101"}, "--tx-efficiency"},
         {{"--rx-efficiency", "0"}, "--rx-efficiency"},
-        {{"--tx-height", "51"}, "--tx-height"},
+        {{"--tx-height", "1001"}, "--tx-height"},
         {{"--rx-height", "-1"}, "--rx-height"},
         {{"--polarization", "circular"}, "--polarization"},
         {{"--ns", "200"}, "--ns"},
@@ -383,6 +385,46 @@ TEST(TableCommand, EndsQuietlyWhenTheReaderHasEnough) {
     const Result r = run(head);
     EXPECT_EQ(r.status, -SIGPIPE);
     EXPECT_EQ(r.err, "");
+}
+
+// A reader that stops early: with the pipe's signal as it comes by default
+// the command ends by it, silently; with the signal ignored (as some parents
+// leave it) the write fails and the command ends as coreutils do, with the
+// one line of the write error and status 1, and no note on rows the reader
+// never got.
+TEST(TableCommand, AnEarlyReaderEndsEachCommandByTheSignalOrByOneLine) {
+    std::string levels = "1";
+    for (int l = 2; l <= 4000; ++l) levels += "," + std::to_string(l % 90);
+    const struct {
+        std::vector<std::string> args;
+        const char* what;  // what the error line says could not be written
+    } cases[] = {
+        // Near-field rows and rows without the classic model's cells, whose
+        // notes would follow a table written whole.
+        {{"table", "-f", "1", "-d", "0.01:1000:100000"}, "the table"},
+        {{"table", "-f", "1", "-d", "0.01:1000:100000", "--format", "text"}, "the table"},
+        {{"table", "-f", "1", "-d", "0.01:1000:100000", "--svg", "-"}, "the picture"},
+        {{"reach", "-f", "1", "--field", levels}, "the distances"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.front() + " " + c.args.back());
+        for (const bool ignored : {false, true}) {
+            Invocation head;
+            head.args = c.args;
+            head.readAtMost = 100;
+            head.ignorePipeSignal = ignored;
+            const Result r = run(head);
+            if (!ignored) {
+                EXPECT_EQ(r.status, -SIGPIPE);
+                EXPECT_EQ(r.err, "");
+                continue;
+            }
+            EXPECT_EQ(r.status, 1);
+            EXPECT_TRUE(oneLine(r.err)) << r.err;
+            EXPECT_EQ(r.err, "pathcalc: cannot write " + std::string(c.what) +
+                                 " to standard output: Broken pipe\n");
+        }
+    }
 }
 
 }  // namespace

@@ -49,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         p.frequencyMHz = in.logUniform(0.01, 30);
         p.distanceKm = in.logUniform(0.001, 10000);
         const bool onTheGround = (data[0] & 8) != 0;
-        p.txHeightM = onTheGround ? 0 : in.uniform(0, 50);
-        p.rxHeightM = onTheGround ? 0 : in.uniform(0, 50);
+        p.txHeightM = onTheGround ? 0 : in.uniform(0, 1000);
+        p.rxHeightM = onTheGround ? 0 : in.uniform(0, 1000);
         // Permittivity and conductivity have no upper bound: the whole
         // double range.
         p.epsilon = in.logUniform(1, std::numeric_limits<double>::max());
@@ -68,7 +68,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int atmosphere = raw ? (data[0] >> 4) & 3 : (data[0] >> 4) & 1;
     p.atmosphere = static_cast<pathcalc::p368::Atmosphere>(atmosphere);
     const pathcalc::p368::Prediction r = pathcalc::p368::predict(p);
-    if (!raw && !r.error.empty() && !std::string_view(r.error).starts_with("a ground so like air"))
+    // In range, the only refusals are a ground too like air and, for high
+    // antennas, a distance neither solution holds at.
+    const std::string_view error(r.error);
+    if (!raw && !error.empty() && !error.starts_with("a ground so like air") &&
+        !error.starts_with("antennas this high"))
         std::abort();
     if (!r.error.empty()) return 0;
     if (!finite(r.result)) std::abort();

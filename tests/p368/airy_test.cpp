@@ -7,6 +7,8 @@
 #include "p368/airy.h"
 #include "accuracy/grounds.h"
 #include "oracle.h"
+#include "p368/airyseries.h"
+#include "p368/airytable.h"
 #include "p368/parameters.h"
 #include "p368/roots.h"
 
@@ -88,6 +90,45 @@ TEST(Airy, MatchesArbAtTheRootsAndHeightGainsOfGroundPaths) {
                     expectMatchesArb(-tau + p.y2 * shift);
                 }
             }
+}
+
+// The grid the functions are continued from, compiled in at build time:
+// every stored value is the double-double series' to the last bit (what
+// the build wrote is what the program reads) and Arb's to 1 part in
+// 1e15 of the pair's envelope (at z = 9 the series cancels all but 15 of
+// its 32 digits); the points not stored lie where the continuation never
+// starts.
+TEST(Airy, TheCompiledTableIsTheSeriesAndArbs) {
+    using namespace airytable;
+    int storedPoints = 0;
+    for (int n = 0; n <= reach; ++n)
+        for (int m = -reach; m <= reach; ++m) {
+            const Complex z(m * spacing, n * spacing);
+            const Airy& entry = values[index(m, n)];
+            if (!stored(m, n)) {
+                EXPECT_EQ(entry.ai, 0.0) << "z = " << z;
+                continue;
+            }
+            ++storedPoints;
+            const Airy series = maclaurinExact(z);
+            EXPECT_EQ(entry.ai, series.ai) << "z = " << z;
+            EXPECT_EQ(entry.aiPrime, series.aiPrime) << "z = " << z;
+            const Airy exact = oracle::airy(z);
+            const double envelope =
+                std::max(std::abs(exact.ai), std::abs(exact.aiPrime) / std::sqrt(1 + std::abs(z)));
+            EXPECT_LE(std::abs(entry.ai - exact.ai), 1e-15 * envelope) << "z = " << z;
+            EXPECT_LE(std::abs(entry.aiPrime - exact.aiPrime),
+                      1e-15 * envelope * std::sqrt(1 + std::abs(z)))
+                << "z = " << z;
+        }
+    // Every point within h / sqrt(2) of the annulus between the radii.
+    for (double r = innerRadius; r <= outerRadius; r += 0.05)
+        for (double angle = 0; angle <= pi; angle += 0.01) {
+            const int m = static_cast<int>(std::lround(r * std::cos(angle) / spacing));
+            const int n = static_cast<int>(std::lround(r * std::sin(angle) / spacing));
+            ASSERT_TRUE(stored(m, n)) << "r " << r << ", angle " << angle;
+        }
+    EXPECT_GT(storedPoints, 0);
 }
 
 // Far out, the functions themselves leave the double range; the scaled

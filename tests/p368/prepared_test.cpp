@@ -63,7 +63,7 @@ TEST(PreparedPath, NamesTheSameErrorsAsPredict) {
     EXPECT_EQ(std::string(good.predictAt(10001).error), "distance must be 0.001 to 10000 km");
     EXPECT_TRUE(good.predictAt(10).error.empty()) << "an error leaves the path usable";
 
-    path.rxHeightM = 51;
+    path.rxHeightM = 1001;
     PreparedPath bad(path);
     path.distanceKm = 10;
     EXPECT_EQ(std::string(bad.error()), std::string(predict(path).error));

@@ -218,6 +218,16 @@ TEST(Troposphere, ModesMatchAFineIndependentIntegration) {
          250,
          20,
          2},
+        {"1 MHz, a 1000 m mast", 1, {15, 0.001}, Polarization::vertical, 1000, 0, 315, 7.35, 3},
+        {"30 MHz, 100 m and 1000 m, a higher mode",
+         30,
+         {15, 0.001},
+         Polarization::horizontal,
+         100,
+         1000,
+         315,
+         7.35,
+         20},
     };
     for (const Case& c : cases) {
         const PathParameters p = trueRadius(c.f, c.g, c.pol, c.h1, c.h2);

@@ -226,6 +226,19 @@ TEST(ReachRows, EachFormatWritesTheLevelAndTheDistances) {
         ASSERT_TRUE(w.finish());
         EXPECT_EQ(out.text, c.out);
     }
+    // A level typed with a micro sign, two bytes in UTF-8, stands in line
+    // with the others: the text pads by characters, not bytes.
+    {
+        Collected out;
+        ReachWriter w(Format::text, Models::both, planning::FieldUnit::dBuVm, out);
+        ASSERT_TRUE(w.header() && w.row(reachRow("54dB\u00b5V/m", 54)) &&
+                    w.row(reachRow("54dBuV/m", 54)) && w.finish());
+        EXPECT_EQ(out.text,
+                  "     level         field       classic         P.368  P.368 crossings\n"
+                  "                dB(uV/m)            km            km  km\n"
+                  "  54dB\u00b5V/m          54.0       71.3594           130  42.1;61.2346;130\n"
+                  "  54dBuV/m          54.0       71.3594           130  42.1;61.2346;130\n");
+    }
     // One model: the other's columns are left out.
     Collected out;
     ReachWriter w(Format::csv, Models::p368, planning::FieldUnit::dBuVm, out);

@@ -24,6 +24,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pathcalc {
@@ -528,8 +529,52 @@ TEST(ManualPage, ExitStatusTwoNamesEveryCommand) {
     const std::size_t two = page.find("\n.B 2\n", section);
     ASSERT_NE(two, std::string::npos);
     const std::string entry = page.substr(two, page.find("\n.TP", two + 1) - two);
-    for (const char* command : {"pathcalc table", "pathcalc reach", "pathcalc terrains"})
+    for (const Command* c : commands().subspan(1)) {
+        const std::string command = "pathcalc " + std::string(c->name);
         EXPECT_NE(entry.find(command), std::string::npos) << command << " in" << entry;
+    }
+}
+
+// Where the README and the manual list the commands that the top of the
+// command line takes, they name every one.
+TEST(ManualPage, TheListsOfCommandsNameEveryCommand) {
+    const struct {
+        const char* path;
+        const char* list;  // the sentence that lists them starts here
+    } lists[] = {
+        {PATHCALC_MANUAL_PAGE, "Any other argument but"},
+        {PATHCALC_README, "any other argument but"},
+    };
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.path);
+        std::istringstream text(contents(l.path));
+        std::string line, joined;
+        while (std::getline(text, line)) joined += plain(line) + " ";
+        const std::size_t at = joined.find(l.list);
+        ASSERT_NE(at, std::string::npos);
+        const std::string sentence = joined.substr(at, joined.find(" is ", at) - at);
+        for (const Command* c : commands().subspan(1))
+            EXPECT_NE(sentence.find(std::string(c->name)), std::string::npos)
+                << c->name << " in " << sentence;
+    }
+}
+
+// The two losses side by side mean different things, and the table's help,
+// the README and the manual say which is which: the classic model's from
+// the transmitter's output to the receiver's input with both antennas'
+// efficiencies, P.368's basic loss between isotropic antennas.
+TEST(ManualPage, TheTwoLossesAreToldApart) {
+    const std::string help(tableCommand().description);
+    const std::string readme = contents(PATHCALC_README);
+    const std::string manual = sectionText(contents(PATHCALC_MANUAL_PAGE), "TABLE");
+    for (const auto& [where, text] :
+         {std::pair{"help", help}, std::pair{"README", readme}, std::pair{"manual", manual}}) {
+        std::string flat = text;
+        std::replace(flat.begin(), flat.end(), '\n', ' ');
+        for (std::size_t at; (at = flat.find("  ")) != std::string::npos;) flat.erase(at, 1);
+        for (const char* says : {"transmitter's output to the receiver's input", "isotropic"})
+            EXPECT_NE(flat.find(says), std::string::npos) << where << ": " << says;
+    }
 }
 
 // The examples on 137 kHz, in the README and the manual page, use the

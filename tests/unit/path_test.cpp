@@ -122,7 +122,7 @@ TEST(MixedPath, TheMethodChecksEveryGround) {
         {"10:sea,land", 0, ""},
         {"1e-8/1", 0, "the path's section 1, '1e-8/1', a ground so like air"},
         {"10:sea,20:land,1e-300/1", 0, "the path's section 3, '1e-300/1', a ground so like air"},
-        {"10:sea,1e-300/1", 60, "transmitter height must be"},
+        {"10:sea,1e-300/1", 1200, "transmitter height must be"},
     };
     for (const auto& c : cases) {
         const std::string refusal = p368Refusal(mf(c.path, c.txHeightM));

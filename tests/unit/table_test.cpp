@@ -322,11 +322,13 @@ TEST(Text, ColumnsLineUpUnderTheirUnits) {
         TableWriter w(Format::text, models, out);
         ASSERT_TRUE(writeTable(example(models), d, w, nullptr));
         const std::vector<std::string> lines = splitLines(out.text, "\n");
-        // The rows, and the legend of the near-field mark that the first
-        // row, at 50 m, has (the wavelength is 167 m).
-        ASSERT_EQ(lines.size(), 3u + 11u + 1u);
-        EXPECT_NE(lines[2].find("dB(uV/m)"), std::string::npos) << lines[2];
-        EXPECT_EQ(lines[3].back(), '*') << lines[3];
+        // Four lines of heads (the models, the quantities on one line or
+        // two, the units), the rows, and the legend of the near-field mark
+        // that the first row, at 50 m, has (the wavelength is 167 m).
+        constexpr std::size_t heads = 4;
+        ASSERT_EQ(lines.size(), heads + 11u + 1u);
+        EXPECT_NE(lines[heads - 1].find("dBuV/m"), std::string::npos) << lines[heads - 1];
+        EXPECT_EQ(lines[heads].back(), '*') << lines[heads];
         EXPECT_EQ(lines.back().rfind("* near field (within a wavelength", 0), 0u) << lines.back();
         // Cells hold no blanks and stand right-aligned: every row's cells
         // end in the same columns, and each unit ends where its column does.
@@ -336,20 +338,58 @@ TEST(Text, ColumnsLineUpUnderTheirUnits) {
                 if (line[i] != ' ' && (i + 1 == line.size() || line[i + 1] == ' ')) e.push_back(i);
             return e;
         };
-        const std::vector<std::size_t> columns = ends(lines[3]);
+        const std::vector<std::size_t> columns = ends(lines[heads]);
         EXPECT_EQ(columns.size(), models == Models::both      ? 11u
                                   : models == Models::classic ? 7u
                                                               : 6u);
         // The other rows, unmarked, end where the first does but for the mark.
         const std::vector<std::size_t> unmarked(columns.begin(), columns.end() - 1);
-        for (std::size_t k = 4; k + 1 < lines.size(); ++k)
+        for (std::size_t k = heads + 1; k + 1 < lines.size(); ++k)
             EXPECT_EQ(ends(lines[k]), unmarked) << lines[k];
-        for (const std::size_t e : ends(lines[2]))
-            EXPECT_NE(std::find(columns.begin(), columns.end(), e), columns.end())
-                << "unit ending at " << e << "\n"
-                << lines[2] << "\n"
-                << lines[3];
+        for (std::size_t head = 1; head < heads; ++head)
+            for (const std::size_t e : ends(lines[head]))
+                EXPECT_NE(std::find(columns.begin(), columns.end(), e), columns.end())
+                    << "head ending at " << e << "\n"
+                    << lines[head] << "\n"
+                    << lines[heads];
     }
+}
+
+// Both models' columns fit the 80 columns of the calculator's terminal in
+// every field unit, with every column kept, from a row close in to the far
+// end of the classic model's range, and from the weakest power to the
+// strongest; the heads say which loss each model's is.
+TEST(Text, BothModelsFitEightyColumns) {
+    const struct {
+        double powerW, efficiency;
+        const char* why;
+    } powers[] = {{100, 10, "a typical station"},
+                  {0.1, 0.0001, "the weakest: fields far below a microvolt"},
+                  {1000000, 100, "the strongest: fields of volts per metre"}};
+    for (const planning::FieldUnit unit :
+         {planning::FieldUnit::dBuVm, planning::FieldUnit::uVm, planning::FieldUnit::mVm})
+        for (const auto& p : powers) {
+            SCOPED_TRACE(std::string(planning::unitName(unit)) + ", " + p.why);
+            PathInputs in = example();
+            in.powerW = p.powerW;
+            in.txEfficiency = in.rxEfficiency = p.efficiency;
+            DistanceList d;
+            std::string error;
+            ASSERT_TRUE(d.parse("0.001:20000:24", error));
+            Collected out;
+            TableWriter w(Format::text, Models::both, out, unit);
+            ASSERT_TRUE(writeTable(in, d, w, nullptr));
+            const std::vector<std::string> lines = splitLines(out.text, "\n");
+            for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << line;
+            // Every column has its cell in a row both models cover.
+            const std::string& both = lines[4 + 12];
+            std::size_t cells = 0;
+            for (std::size_t i = 0; i < both.size(); ++i)
+                cells += both[i] != ' ' && (i == 0 || both[i - 1] == ' ');
+            EXPECT_EQ(cells, 10u) << both;
+            EXPECT_NE(lines[1].find("Tx-Rx"), std::string::npos) << lines[1];
+            EXPECT_NE(lines[1].find("basic"), std::string::npos) << lines[1];
+        }
 }
 
 TEST(Text, SMeterAsTheResultsPanelShowsIt) {
@@ -482,9 +522,11 @@ TEST(FieldPicture, BothCurvesFlaggedPointsAxesAndInputs) {
     for (const char* text :
          {"30 MHz", "terrain 2", "power 100 W", "Tx 10 %", "Rx 1 %", "radiated power 10 W",
           "Ns 315", "distance, km", "field strength, dB(µV/m)", "classic model", "ITU-R P.368",
-          ">0.01<", ">1<", ">10000<", ">100000<"})
+          ">0.1<", ">1<", ">10000<"})
         EXPECT_NE(svg.find(text), std::string::npos) << text;
-    for (const char* text : {"nan", "inf"}) EXPECT_EQ(svg.find(text), std::string::npos) << text;
+    // The distance axis ends where the rows do, at 50 m and 20,000 km.
+    for (const char* text : {"nan", "inf", ">0.01<", ">100000<"})
+        EXPECT_EQ(svg.find(text), std::string::npos) << text;
 }
 
 // The near field begins at a wavelength, 299.792458 m / f(MHz); a row there
@@ -636,6 +678,182 @@ TEST(FieldPicture, AMixedPathDrawsEachBoundaryLabelledWithItsGrounds) {
     EXPECT_EQ(count(one.svg(), "rotate(90)"), 0u);
 }
 
+// The texts after `mark` ("text-anchor=\"middle\" font-size=\"12\">"), in order.
+std::vector<std::string> textsAfter(const std::string& svg, const std::string& mark) {
+    std::vector<std::string> texts;
+    for (std::size_t at = svg.find(mark); at != std::string::npos; at = svg.find(mark, at + 1)) {
+        const std::size_t from = at + mark.size();
+        texts.push_back(svg.substr(from, svg.find('<', from) - from));
+    }
+    return texts;
+}
+
+// The title's lines below its heading.
+std::vector<std::string> subtitles(const std::string& svg) {
+    return textsAfter(svg, "text-anchor=\"middle\" font-size=\"12\">");
+}
+
+double svgWidth(const std::string& svg) {
+    const std::size_t at = svg.find("width=\"");
+    return std::stod(svg.substr(at + 7));
+}
+
+// A line of the title, as wide as its characters at the plotter's 6.6
+// pixels each, fits the picture.
+void expectTitleFits(const std::string& svg) {
+    for (const std::string& line : subtitles(svg)) {
+        double characters = 0;
+        for (const char c : line) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        EXPECT_LE(characters * 6.6, svgWidth(svg) - 20) << line;
+    }
+}
+
+// The picture's title names the ground a one-section --path gives, by its
+// name or terrain type and its constants, never the default terrain.
+TEST(FieldPicture, TheTitleNamesTheGroundOfOneSection) {
+    const struct {
+        const char* sections;
+        const char* titled;
+    } cases[] = {
+        {"sea", "sea (σ 5 S/m, εr 70)"},
+        {"30:sea,sea", "sea (σ 5 S/m, εr 70)"},
+        {"7", "terrain 7 (σ 0.006667 S/m, εr 15)"},
+        {"12", "terrain 12 ("},
+        {"0.01/15", "σ 0.01 S/m, εr 15"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sections);
+        PathInputs in = example(Models::p368);
+        std::string error;
+        ASSERT_TRUE(planning::parseSections(c.sections, 1, in.sections, error)) << error;
+        FieldPlot plot = plotOf(in);
+        plot.add(computeRow(in, 10));
+        const std::string svg = plot.svg();
+        EXPECT_NE(svg.find(c.titled), std::string::npos) << subtitles(svg).front();
+        if (std::string(c.sections) != "7") {
+            EXPECT_EQ(svg.find("terrain 7"), std::string::npos) << subtitles(svg).front();
+        }
+    }
+}
+
+// Over hundreds of sections the title names each ground once and fits the
+// picture, and only the boundaries with room beside them are labelled,
+// their labels clear of each other.
+TEST(FieldPicture, ManySectionsAreTitledByTheirGroundsAndLabelledWhereThereIsRoom) {
+    const struct {
+        int sections;
+        const char* titled;
+    } cases[] = {
+        {300, "path of 300 sections over sea and land to 150 km"},
+        {10000, "path of 10000 sections over sea and land to 5000 km"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sections);
+        std::string list;
+        for (int i = 0; i < c.sections; ++i)
+            list += (i ? ",0.5:" : "0.5:") + std::string(i % 2 ? "land" : "sea");
+        PathInputs in = example(Models::p368);
+        std::string error;
+        ASSERT_TRUE(planning::parseSections(list, 1, in.sections, error)) << error;
+        FieldPlot plot = plotOf(in);
+        for (const double km : {0.1, 1.0, 10.0, 1000.0, 10000.0}) {
+            Row r;
+            r.distanceKm = km;
+            r.hasP368 = true;
+            r.p368.fieldDbuVm = 100 - 20 * std::log10(km);
+            plot.add(r);
+        }
+        const std::string svg = plot.svg();
+        EXPECT_TRUE(wellFormed(svg));
+        EXPECT_NE(svg.find(c.titled), std::string::npos) << subtitles(svg).front();
+        expectTitleFits(svg);
+        std::size_t titleBytes = 0;
+        for (const std::string& line : subtitles(svg)) titleBytes += line.size();
+        EXPECT_LT(titleBytes, 500u) << "the grounds named once each, not each section";
+        // The labels, each at least its breadth right of the one before.
+        const std::string mark = "<text transform=\"translate(";
+        std::vector<double> labels;
+        for (std::size_t at = svg.find(mark); at != std::string::npos; at = svg.find(mark, at + 1))
+            if (svg.find("rotate(90)", at) < svg.find('>', at))
+                labels.push_back(std::stod(svg.substr(at + mark.size())));
+        ASSERT_GT(labels.size(), 1u) << "the first boundaries have room";
+        EXPECT_LT(labels.size(), 640u / 14) << "no more than the panel has room for";
+        for (std::size_t i = 1; i < labels.size(); ++i)
+            EXPECT_GE(labels[i] - labels[i - 1], 14.0) << "label " << i;
+        EXPECT_LE(count(svg, "stroke=\"#666\" stroke-dasharray"), 641u) << "a line a pixel at most";
+    }
+}
+
+// Every line of every title fits the picture: the P.368 line of inputs is
+// broken after a comma.
+TEST(FieldPicture, EachTitleLineFitsThePicture) {
+    PathInputs in = example();
+    in.atmosphere = p368::Atmosphere::exponential;
+    FieldPlot plot = plotOf(in);
+    for (const double km : {1.0, 100.0}) plot.add(computeRow(in, km));
+    const std::string svg = plot.svg();
+    EXPECT_TRUE(wellFormed(svg));
+    expectTitleFits(svg);
+    std::string joined;
+    for (const std::string& line : subtitles(svg)) joined += line + " ";
+    for (const char* part : {"P.368: radiated power 10 W,", "scale height 7.35 km"})
+        EXPECT_NE(joined.find(part), std::string::npos) << part << " in " << joined;
+}
+
+// The legend lists what is drawn: no classic model over several grounds,
+// no P.368 above its frequencies; the classic model's flagged points, far
+// below the axis, are crossed where they can be seen, just over their marks
+// at the axis' foot.
+TEST(FieldPicture, TheLegendListsWhatIsDrawn) {
+    PathInputs mixed = example();
+    std::string error;
+    ASSERT_TRUE(planning::parseSections("50:land,sea", 1, mixed.sections, error)) << error;
+    PathInputs above = example();
+    above.frequencyMHz = 100;
+    const struct {
+        PathInputs in;
+        const char *drawn, *notDrawn;
+    } cases[] = {
+        {mixed, ">ITU-R P.368<", ">classic model<"},
+        {above, ">classic model<", ">ITU-R P.368<"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drawn);
+        FieldPlot plot = plotOf(c.in);
+        for (const double km : {10.0, 100.0, 1000.0}) plot.add(computeRow(c.in, km));
+        const std::string svg = plot.svg();
+        EXPECT_EQ(count(svg, "<polyline"), 1u);
+        EXPECT_NE(svg.find(c.drawn), std::string::npos);
+        EXPECT_EQ(svg.find(c.notDrawn), std::string::npos);
+    }
+    PathInputs far = example(Models::classic);
+    far.frequencyMHz = 30;
+    far.terrain = 2;
+    FieldPlot plot = plotOf(far);
+    long long flagged = 0;
+    for (const double km : {1.0, 10.0, 5000.0, 10000.0, 20000.0}) {
+        const Row row = computeRow(far, km);
+        flagged += row.classic.overflow;
+        plot.add(row);
+    }
+    ASSERT_GT(flagged, 0);
+    const std::string svg = plot.svg();
+    const std::size_t clip = svg.find("<clipPath");
+    const double top = std::stod(svg.substr(svg.find("y=\"", clip) + 3)),
+                 bottom = top + std::stod(svg.substr(svg.find("height=\"", clip) + 8));
+    std::size_t crosses = 0;
+    for (std::size_t at = svg.find("<path clip-path"); at != std::string::npos;
+         at = svg.find("<path clip-path", at + 1), ++crosses) {
+        const std::size_t d = svg.find(" d=\"M", at) + 5;
+        const double y = std::stod(svg.substr(svg.find(' ', d) + 1));  // the cross's top
+        EXPECT_GT(y, top);
+        EXPECT_LT(y + 8, bottom - 7) << "clear of the mark at the foot";
+    }
+    EXPECT_EQ(static_cast<long long>(crosses), flagged);
+    EXPECT_NE(svg.find("classic model flagged"), std::string::npos);
+    EXPECT_NE(svg.find("marked at the axis' foot"), std::string::npos);
+}
+
 TEST(SvgPlot, TextIsEscapedAndNumbersUseAFullStop) {
     svgplot::Figure f;
     f.title = {"a < b & \"c\""};
@@ -646,9 +864,12 @@ TEST(SvgPlot, TextIsEscapedAndNumbersUseAFullStop) {
     EXPECT_TRUE(wellFormed(svg));
     EXPECT_NE(svg.find("a &lt; b &amp; &quot;c&quot;"), std::string::npos);
     EXPECT_EQ(svg.find(",5"), std::string::npos) << "no decimal comma";
-    // Whole decades around the points: 1 to 1000 km.
-    EXPECT_NE(svg.find(">1000<"), std::string::npos);
-    EXPECT_EQ(svg.find(">10000<"), std::string::npos);
+    // The axis ends at the points, 1.5 and 150 km; with two decades in
+    // it, 1, 2 and 5 times each are labelled.
+    for (const char* label : {">2<", ">5<", ">10<", ">100<"})
+        EXPECT_NE(svg.find(label), std::string::npos) << label;
+    for (const char* label : {">1<", ">200<", ">1000<"})
+        EXPECT_EQ(svg.find(label), std::string::npos) << label;
 }
 
 // Beyond the doubles' range in watts, the received power keeps its value in
@@ -663,6 +884,25 @@ TEST(TableRows, TheReceivedPowerHasAValueFarBeyondAWattsRange) {
         ASSERT_TRUE(row.hasClassic);
         const double sentDbm = 10 * std::log10(in.powerW * 1000);
         EXPECT_NEAR(row.classic.rxPowerDbm, sentDbm - row.classic.totalLossDb, 0.001);
+    }
+}
+
+// A power made from another, 1 W EIRP's third of a watt, is titled to six
+// digits, as a reader takes it in; a megawatt in plain digits.
+TEST(FieldPicture, ADerivedPowerIsTitledToSixDigits) {
+    const struct {
+        double powerW;
+        const char* titled;
+    } cases[] = {{1.0 / 3, "power 0.333333 W"}, {1e6, "power 1000000 W"}};
+    for (const auto& c : cases) {
+        PathInputs in = example();
+        in.powerW = c.powerW;
+        in.txEfficiency = 100;
+        const std::vector<std::string> title = inputsTitle(tableOptions(), requestOf(in));
+        ASSERT_EQ(title.size(), 2u);
+        EXPECT_NE(title[0].find(c.titled), std::string::npos) << title[0];
+        EXPECT_NE(title[1].find(std::string("radiated ") + c.titled), std::string::npos)
+            << title[1];
     }
 }
 
