@@ -49,7 +49,7 @@ CASES = [
      "above the calculator's power"),
     (pathcalc.p368, {"frequency_mhz": 1, "distance_km": 10, "rx_efficiency_percent": 0}, P368,
      "an efficiency of 0"),
-    (pathcalc.p368, {"frequency_mhz": 1, "distance_km": 10, "tx_height_m": 60}, P368,
+    (pathcalc.p368, {"frequency_mhz": 1, "distance_km": 10, "tx_height_m": 2000}, P368,
      "above P.368's heights"),
     (pathcalc.p368, {"frequency_mhz": 1, "distance_km": 10, "ns": 200}, P368, "refractivity"),
     (pathcalc.p368, {"frequency_mhz": 1, "distance_km": 10, "scale_height_km": 2}, P368,
@@ -100,7 +100,7 @@ def test_an_array_is_refused_at_its_first_bad_value():
 
 def test_bounds_are_taken():
     # The ends of each range are inside it, as the command takes them.
-    pathcalc.p368(np.array([0.01, 30]), np.array([0.001, 10000]), tx_height_m=50, ns=400,
+    pathcalc.p368(np.array([0.01, 30]), np.array([0.001, 10000]), tx_height_m=1000, ns=400,
                   scale_height_km=3, epsilon=1, sigma=1)
     pathcalc.classic(0.001, np.array([0.1, 20000]), power_w=0.1, tx_efficiency_percent=0.0001)
 
