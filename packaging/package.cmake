@@ -73,16 +73,6 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${pathcalcPackaging}/changelog
 add_custom_target(pathcalc_compressed ALL
                   DEPENDS ${pathcalcPackaging}/pathcalc.1.gz ${pathcalcPackaging}/changelog.gz)
 
-# Curses goes into the program from its archive where the build found one
-# (the top CMakeLists.txt: it halves a one-path run's start-up), which
-# lintian reports as an embedded library: the package says it is meant.
-if(PATHCALC_STATIC_RUNTIME AND PATHCALC_NCURSESW_ARCHIVE AND PATHCALC_TINFO_ARCHIVE)
-  file(WRITE ${pathcalcPackaging}/lintian-overrides
-       "pathcalc: embedded-library ncurses [usr/bin/pathcalc]\n")
-  install(FILES ${pathcalcPackaging}/lintian-overrides
-          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME pathcalc)
-endif()
-
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_CONTACT "${PATHCALC_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PATHCALC_MAINTAINER}")
