@@ -15,7 +15,10 @@ namespace pathcalc::p368::heightgain {
 namespace {
 
 constexpr int maxOrder = 48;  // Taylor terms of one step at most
-constexpr double reach = 4;   // step times the local wavenumber
+// A step's length times the local wavenumber, and times the layer's rate of
+// decay: the layer's exponential, whose Taylor terms each step sums apart
+// from the wave's, is held to shorter steps.
+constexpr double reach = 6, layerReach = 4;
 
 // The Taylor coefficients of P and P_tau at s0, computed as far as a step
 // asks.
@@ -171,9 +174,8 @@ State integrate(const Ray& ray, const Troposphere& air, double s0, double s1, St
     while (s != s1) {
         Coefficients c(ray, air, s);
         const std::array<Complex, 2> first = c.next(0);
-        double rate = std::max(1.0, std::sqrt(std::abs(first[0])));
-        rate = std::max(rate, std::abs(ray.mu));
-        double h = reach / rate;
+        double h = std::min(reach / std::max(1.0, std::sqrt(std::abs(first[0]))),
+                            layerReach / std::abs(ray.mu));
         if (std::fabs(s1 - s) <= h * 1.01) h = std::fabs(s1 - s);
         h = std::copysign(h, s1 - s);
         v = step(c, first, h, v, derivative, tolerance);

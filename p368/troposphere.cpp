@@ -47,6 +47,15 @@ constexpr int maxIterations = 40;  // Newton steps; cut ones (see solve) take mo
 // many roots before gives from the twentieth or so on, needs one Newton
 // step: its error after it is of the order of its square.
 constexpr double closeEnough = 1e-8;
+// A Newton step within this part of tau leaves the root within the order
+// of its square, some 1e-8: what a coarse integration resolves, and close
+// enough that a fine one after it ends the search.
+constexpr double nearStep = 1e-4;
+// The Taylor steps' tolerance on the way there: coarse would do as well
+// for most modes, but under a steep, strong layer (Ns 400 over 3 km at
+// HF) the later steps of a long search need more to stay with the root
+// they approach (1e-9 loses some; 1e-10 and finer keep every one).
+constexpr double approach = 1e-11;
 
 // The thresholds by which a root is taken as the next one, or sought
 // again. The roots' gaps change slowly from one to the next (in tau they
@@ -114,7 +123,13 @@ Solution solve(const Troposphere& air, Complex qq, Complex tau,
     // The start stays where the first guess puts it, so that every iterate
     // is the same solution (u = 1 there) and U its exact tau derivative.
     const double top = std::max(0.0, tau.real()) + decayRun + 0.5 * std::fabs(tau.imag());
+    // Far from the root an integration gives only the direction to it: the
+    // first is coarse, those after it are held to `approach` until a step
+    // brings the iterate near the root; the fine one after that ends the
+    // search.
+    bool near = closeStart;
     for (int i = 0; i < maxIterations; ++i) {
+        const double tolerance = near ? heightgain::fine : i == 0 ? heightgain::coarse : approach;
         const Ray ray = makeRay(omega, omega * tau, air);
         const auto [p, dp, pt, dpt] = potential(ray, air, top);
         const Complex root = std::sqrt(p);
@@ -123,8 +138,7 @@ Solution solve(const Troposphere& air, Complex qq, Complex tau,
         const State start{1, -root - dp / (4.0 * p), 0,
                           -pt / (2.0 * root) - (dpt * p - dp * pt) / (4.0 * p * p)};
         double scale = 0;
-        out.ground = integrate(ray, air, top, 0, start, true, &scale,
-                               i == 0 && !closeStart ? heightgain::coarse : heightgain::fine);
+        out.ground = integrate(ray, air, top, 0, start, true, &scale, tolerance);
         const Complex f = out.ground.du + qq * out.ground.u;
         const Complex df = out.ground.dU + qq * out.ground.U;
         const Complex change = f / df;
@@ -141,7 +155,7 @@ Solution solve(const Troposphere& air, Complex qq, Complex tau,
             out.converged = true;
             return out;
         }
-        if (i > 0 && sizeOf(change) <= 1e-7 * (1 + sizeOf(tau))) {
+        if (i > 0 && near && sizeOf(change) <= 1e-7 * (1 + sizeOf(tau))) {
             // The iterate before, divided as this one was on the way down.
             const double f = std::exp(scale - scaleBefore);
             const State& g = out.ground;
@@ -160,6 +174,8 @@ Solution solve(const Troposphere& air, Complex qq, Complex tau,
         // quickly with tau (a strong layer near the ground): a step is cut
         // to a part of the distance between roots.
         const double size = std::abs(change);
+        // Newton's error after this step is of the order of its square.
+        near = sizeOf(change) <= nearStep * (1 + sizeOf(tau)) && size <= longestStep;
         tau -= size > longestStep ? change * (longestStep / size) : change;
     }
     return out;

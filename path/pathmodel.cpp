@@ -58,8 +58,10 @@ PathModel::PathModel(const PathInputs& in) : in_(in), sections_(pathSections(in)
 
 std::vector<double> PathModel::boundariesKm() const { return boundariesKm_; }
 
-std::optional<p368::Result> PathModel::homogeneous(std::size_t section, double km) const {
+std::optional<p368::Result> PathModel::homogeneous(std::size_t section, double km,
+                                                   std::string_view* refusal) const {
     const p368::Prediction p = prepared_[groundOfSection_[section]].predictAt(km);
+    if (refusal != nullptr) *refusal = p.error;
     if (!p.error.empty() || !p.result.converged) return std::nullopt;
     return p.result;
 }
@@ -106,7 +108,7 @@ Row PathModel::row(double km) const {
     }
     if (p368Covers(in_, km)) {
         const std::size_t last = planning::sectionsReached(lengthsKm_, km) - 1;
-        const std::optional<p368::Result> own = homogeneous(last, km);
+        const std::optional<p368::Result> own = homogeneous(last, km, &row.p368Refusal);
         if (own) {
             row.p368 = *own;
             row.hasP368 = true;
@@ -122,6 +124,7 @@ Row PathModel::row(double km) const {
             row.hasP368 = std::isfinite(change);
         }
         row.p368NotConverged = !row.hasP368;
+        if (row.hasP368) row.p368Refusal = {};
         if (row.hasP368) row.p368.rxPowerDbm += 10 * std::log10(in_.rxEfficiency / 100);
     }
     // A received power above the transmitted one is beyond any far field.

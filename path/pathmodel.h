@@ -47,7 +47,10 @@ public:
 private:
     // P.368 over the ground of one section; none where its series did not
     // converge. The field is NaN there.
-    std::optional<p368::Result> homogeneous(std::size_t section, double km) const;
+    // Nothing where the method has no answer; then refusal, if given, is
+    // set to its reason when it gives one.
+    std::optional<p368::Result> homogeneous(std::size_t section, double km,
+                                            std::string_view* refusal = nullptr) const;
     double homogeneousField(std::size_t section, double km) const;
     // The field by Millington's method, taking one homogeneous field at the
     // receiver as known already: the row has it for its loss and power.

@@ -6,6 +6,8 @@
 #include "p368/p368.h"
 #include "path/inputs.h"
 
+#include <string_view>
+
 namespace pathcalc::path {
 
 struct ClassicCells {
@@ -27,6 +29,10 @@ struct Row {
     bool millington = false;  // P.368 over more than one ground, by Millington's method
     // The method's series did not converge here: its cells stay empty.
     bool p368NotConverged = false;
+    // Why the method has no answer here, when it says (antennas too high
+    // for the distance): a static text, empty when the series simply did
+    // not converge.
+    std::string_view p368Refusal;
     // Nearer than nearFieldKm, or a model's received power above the
     // transmitter's: the figures are the radiation field alone.
     bool nearField = false;

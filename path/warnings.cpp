@@ -6,9 +6,10 @@
 namespace pathcalc::path {
 
 void RowWarnings::note(const Row& row) {
-    if (row.p368NotConverged) list_.push_back({WarningKind::notConverged, row.distanceKm});
+    if (row.p368NotConverged)
+        list_.push_back({WarningKind::notConverged, row.distanceKm, row.p368Refusal});
     if (row.nearField && !nearFieldSeen_) {
-        list_.push_back({WarningKind::nearField, row.distanceKm});
+        list_.push_back({WarningKind::nearField, row.distanceKm, {}});
         nearFieldSeen_ = true;
     }
 }

@@ -18,6 +18,9 @@ enum class WarningKind {
 struct Warning {
     WarningKind kind = WarningKind::notConverged;
     double km = 0;  // the row's distance
+    // notConverged: why the method has no answer there, when it says
+    // (a static text), or empty.
+    std::string_view reason;
 };
 
 // The warnings of the rows, in the order of the rows.

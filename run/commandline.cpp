@@ -190,6 +190,13 @@ CommandLineResult parseAndRun(int argc, char** argv) {
     app.add_flag("--version", version);
     declareOptions(app, calculator.options);
 
+    // A subcommand is chosen only by its name among the arguments, and its
+    // options are looked at only when it is chosen: those of the commands
+    // not named are left undeclared, which spares most of the start-up.
+    const auto named = [&](std::string_view name) {
+        return std::any_of(argv + std::min(argc, 1), argv + argc,
+                           [&](const char* a) { return name == a; });
+    };
     std::vector<Subcommand> subcommands;
     subcommands.reserve(commands().size());
     for (const Command* c : commands().subspan(1)) {
@@ -197,7 +204,7 @@ CommandLineResult parseAndRun(int argc, char** argv) {
         sub->set_help_flag();
         sub->formatter(std::make_shared<CommandHelp>("Usage: pathcalc " + std::string(c->usage)));
         sub->description(std::string(c->description));
-        declareOptions(*sub, c->options);
+        if (named(c->name)) declareOptions(*sub, c->options);
         subcommands.push_back({c, sub});
         sub->add_flag("-h,--help", subcommands.back().help, "show this help and exit");
     }

@@ -188,14 +188,28 @@ std::string wrapped(std::string_view text) {
     return s;
 }
 
+// The command's option of that name, or null. A long name is matched on
+// the options' long names alone, without CLI11's general lookup, which
+// copies the name for each option it tries: a table's options are looked
+// up some hundred times a run.
+const CLI::Option* optionNamed(const CLI::App& c, std::string_view name) {
+    if (name.size() <= 2 || !name.starts_with("--"))
+        return c.get_option_no_throw(std::string(name));
+    const std::string_view longName = name.substr(2);
+    for (const CLI::Option* o : c.get_options())
+        for (const std::string& l : o->get_lnames())
+            if (l == longName) return o;
+    return nullptr;
+}
+
 // Whether the option was given; an option the command does not take was not.
 bool given(const CLI::App& c, std::string_view name) {
-    const CLI::Option* o = c.get_option_no_throw(std::string(name));
+    const CLI::Option* o = optionNamed(c, name);
     return o != nullptr && o->count() > 0;
 }
 
 const std::string& valueOf(const CLI::App& c, std::string_view name) {
-    return c.get_option(std::string(name))->results().back();
+    return optionNamed(c, name)->results().back();
 }
 
 // One line: "--NAME: PROBLEM; it takes ACCEPTS", or "--NAME is ..." for a

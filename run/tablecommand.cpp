@@ -92,6 +92,13 @@ void sayRowWarnings(const TableRequest& request, const path::RowWarnings& warnin
     for (const path::Warning& w : warnings.list()) {
         switch (w.kind) {
             case path::WarningKind::notConverged:
+                if (!w.reason.empty()) {
+                    std::fprintf(stderr,
+                                 "pathcalc table: warning: P.368 has no answer at %.6g km for "
+                                 "%.*s; its cells in that row are left empty\n",
+                                 w.km, static_cast<int>(w.reason.size()), w.reason.data());
+                    break;
+                }
                 std::fprintf(stderr,
                              "pathcalc table: warning: the P.368 residue series did not converge "
                              "at %.6g km; its cells in that row are left empty\n",

@@ -156,6 +156,24 @@ TEST(TableCommand, NotesTheNearFieldOnce) {
     EXPECT_EQ(r.err.find("near_field", note.size()), std::string::npos) << r.err;
 }
 
+// A row the method refuses says why: two 1000 m masts at 30 MHz see each
+// other far inside the range where either solution holds, at 5 km, while
+// at 100 km the series answers.
+TEST(TableCommand, ARefusedRowSaysWhy) {
+    const Result r = run({"table", "-m", "p368", "-f", "30", "--tx-height", "1000", "--rx-height",
+                          "1000", "-d", "5,100"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> rows = lines(r.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1].rfind("5,,,,,", 0), 0u) << rows[1];
+    EXPECT_NE(rows[2].find("residue-series"), std::string::npos) << rows[2];
+    EXPECT_EQ(r.err,
+              "pathcalc table: warning: P.368 has no answer at 5 km for antennas this high: at "
+              "this distance the flat-earth solution leaves out the earth's curvature between "
+              "them, and the residue series cannot resolve a field this far inside their line of "
+              "sight; its cells in that row are left empty\n");
+}
+
 // The calculator's screen for a path and the table's classic cells agree.
 TEST(TableCommand, ClassicValuesAreThoseTheCalculatorShows) {
     Session s(PATHCALC_BINARY);
