@@ -59,25 +59,31 @@ private:
     bool layer_ = false;
 };
 
+// Two doubles that the compiler keeps in one vector register: a complex
+// number's parts, or one part twice.
+using Pair = double __attribute__((vector_size(16)));
+
 // One Taylor step of length h from s0; the series runs until its terms
 // fall below the tolerance (relative to the values).
 // fresh holds the coefficients at s0 from k = 1 on, first their k = 0.
-// The series' coefficients are kept as real and imaginary parts apart, and
-// multiplied in real arithmetic: std::complex's product checks every
-// result for NaN, which these loops cannot make, and would fill every
-// array with zeros first.
+// The series' products are sums of pairs: P_k is kept as (Re, Re) and
+// (-Im, Im), a coefficient as (Re, Im) and (Im, Re), so that
+// P_k a_j = (Re P, Re P) (Re a, Im a) + (-Im P, Im P) (Im a, Re a) takes
+// two vector products, in the order of the real arithmetic's rounding.
+// std::complex's product would check every result for NaN, which these
+// loops cannot make, and would fill every array with zeros first.
 State step(Coefficients& fresh, std::array<Complex, 2> first, double h, const State& v,
            bool derivative, double tolerance) {
-    double pRe[maxOrder + 1], pIm[maxOrder + 1], tRe[maxOrder + 1], tIm[maxOrder + 1];
-    double aRe[maxOrder + 3], aIm[maxOrder + 3], bRe[maxOrder + 3], bIm[maxOrder + 3];
-    aRe[0] = v.u.real();
-    aIm[0] = v.u.imag();
-    aRe[1] = v.du.real();
-    aIm[1] = v.du.imag();
-    bRe[0] = v.U.real();
-    bIm[0] = v.U.imag();
-    bRe[1] = v.dU.real();
-    bIm[1] = v.dU.imag();
+    Pair pRe[maxOrder + 1], pIm[maxOrder + 1], tRe[maxOrder + 1], tIm[maxOrder + 1];
+    Pair a[maxOrder + 3], aSwap[maxOrder + 3], b[maxOrder + 3], bSwap[maxOrder + 3];
+    const auto set = [](Pair* x, Pair* swapped, int j, Complex z) {
+        x[j] = Pair{z.real(), z.imag()};
+        swapped[j] = Pair{z.imag(), z.real()};
+    };
+    set(a, aSwap, 0, v.u);
+    set(a, aSwap, 1, v.du);
+    set(b, bSwap, 0, v.U);
+    set(b, bSwap, 1, v.dU);
     State out{v.u + h * v.du, v.du, v.U + h * v.dU, v.dU};
     double power = h;  // h^(n+1)
     // P's Taylor terms fall off geometrically (the metric) or faster (the
@@ -89,48 +95,42 @@ State step(Coefficients& fresh, std::array<Complex, 2> first, double h, const St
     for (int n = 0; n < maxOrder; ++n) {
         if (n <= top) {
             const auto [pn, tn] = n == 0 ? first : fresh.next(n);
-            pRe[n] = pn.real();
-            pIm[n] = pn.imag();
-            tRe[n] = tn.real();
-            tIm[n] = tn.imag();
+            pRe[n] = Pair{pn.real(), pn.real()};
+            pIm[n] = Pair{-pn.imag(), pn.imag()};
+            tRe[n] = Pair{tn.real(), tn.real()};
+            tIm[n] = Pair{-tn.imag(), tn.imag()};
             const double span = std::fabs(power / h);
             if (n >= 2 && topTau == maxOrder && sizeOf(tn) * span < floor) topTau = n;
             if (n >= 2 && (sizeOf(pn) + sizeOf(tn)) * span < floor) top = n;
         }
         const int last = std::min(n, top);
-        double saRe = 0, saIm = 0, sbRe = 0, sbIm = 0;
+        Pair sa = {0, 0}, sb = {0, 0};
         if (derivative) {
             for (int k = 0; k <= last; ++k) {
                 const int j = n - k;
-                saRe += pRe[k] * aRe[j] - pIm[k] * aIm[j];
-                saIm += pRe[k] * aIm[j] + pIm[k] * aRe[j];
-                sbRe += pRe[k] * bRe[j] - pIm[k] * bIm[j];
-                sbIm += pRe[k] * bIm[j] + pIm[k] * bRe[j];
+                sa += pRe[k] * a[j] + pIm[k] * aSwap[j];
+                sb += pRe[k] * b[j] + pIm[k] * bSwap[j];
             }
             for (int k = 0, lastTau = std::min(n, topTau); k <= lastTau; ++k) {
                 const int j = n - k;
-                sbRe += tRe[k] * aRe[j] - tIm[k] * aIm[j];
-                sbIm += tRe[k] * aIm[j] + tIm[k] * aRe[j];
+                sb += tRe[k] * a[j] + tIm[k] * aSwap[j];
             }
         } else {
             for (int k = 0; k <= last; ++k) {
                 const int j = n - k;
-                saRe += pRe[k] * aRe[j] - pIm[k] * aIm[j];
-                saIm += pRe[k] * aIm[j] + pIm[k] * aRe[j];
+                sa += pRe[k] * a[j] + pIm[k] * aSwap[j];
             }
         }
         const double divisor = double(n + 1) * double(n + 2);
-        aRe[n + 2] = saRe / divisor;
-        aIm[n + 2] = saIm / divisor;
-        const Complex an(aRe[n + 2], aIm[n + 2]), before(aRe[n + 1], aIm[n + 1]);
+        const Complex an(sa[0] / divisor, sa[1] / divisor), before(a[n + 1][0], a[n + 1][1]);
+        set(a, aSwap, n + 2, an);
         const Complex ta = an * (power * h);
         out.u += ta;
         out.du += double(n + 2) * power * an;
         double size = sizeOf(ta) + sizeOf(before) * std::fabs(power);
         if (derivative) {
-            bRe[n + 2] = sbRe / divisor;
-            bIm[n + 2] = sbIm / divisor;
-            const Complex bn(bRe[n + 2], bIm[n + 2]), beforeB(bRe[n + 1], bIm[n + 1]);
+            const Complex bn(sb[0] / divisor, sb[1] / divisor), beforeB(b[n + 1][0], b[n + 1][1]);
+            set(b, bSwap, n + 2, bn);
             const Complex tb = bn * (power * h);
             out.U += tb;
             out.dU += double(n + 2) * power * bn;
