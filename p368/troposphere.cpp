@@ -291,15 +291,13 @@ TroposphereMode ModeSolver::next() {
     // after it shows as a step twice the one before. (The phase is that of
     // a straight profile, which a thin layer bends: steps run from 0.5 pi
     // to pi, but evenly.)
-    const auto phaseStep = [&](Complex tau, std::size_t i) {
-        const double below = i == 0 ? -0.5 : phaseOverPi(air_, taus_[i - 1]);
-        return phaseOverPi(air_, tau) - below;
-    };
+    // (The phases of the roots found are kept: each is asked for again.)
+    const auto below = [&](std::size_t i) { return i == 0 ? -0.5 : phases_[i - 1]; };
     // How far the step is from the one before, as a ratio (from 1, the
     // expected step, at the first).
     const auto unevenness = [&](const Solution& x) {
-        const double step = phaseStep(x.tau, n);
-        const double before = n == 0 ? 1 : phaseStep(taus_[n - 1], n - 1);
+        const double step = phaseOverPi(air_, x.tau) - below(n);
+        const double before = n == 0 ? 1 : phases_[n - 1] - below(n - 1);
         return std::fabs(std::log(std::max(step, 1e-3) / before));
     };
     // Started from the straight profile's root, it must lie nearer that
@@ -341,6 +339,7 @@ TroposphereMode ModeSolver::next() {
     mode.converged = beyond(sol);
     if (!sol.converged) return mode;
     taus_.push_back(sol.tau);
+    phases_.push_back(phaseOverPi(air_, sol.tau));
     mode.t = sol.tau * omega;
     // C^2 = 1 + t / M^2; the mode goes as exp(-i (nu + 1/2) theta), nu + 1/2 = k a C.
     const Complex c = std::sqrt(1.0 + mode.t / air_.m2);

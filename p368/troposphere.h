@@ -57,7 +57,8 @@ private:
     Troposphere air_;
     Complex q_;
     double y1_, y2_;
-    std::vector<Complex> taus_;  // the roots so far, tau = t e^(i pi/3)
+    std::vector<Complex> taus_;   // the roots so far, tau = t e^(i pi/3)
+    std::vector<double> phases_;  // and their phases over pi (troposphere.cpp)
 };
 
 }  // namespace pathcalc::p368
