@@ -188,7 +188,8 @@ CommandLineResult parseAndRun(int argc, char** argv) {
     bool help = false, version = false;
     app.add_flag("-h,--help", help);
     app.add_flag("--version", version);
-    declareOptions(app, calculator.options);
+    // The help texts of the options are built only for the help that shows them.
+    declareOptions(app, calculator.options, false);
 
     // A subcommand is chosen only by its name among the arguments, and its
     // options are looked at only when it is chosen: those of the commands
@@ -204,7 +205,7 @@ CommandLineResult parseAndRun(int argc, char** argv) {
         sub->set_help_flag();
         sub->formatter(std::make_shared<CommandHelp>("Usage: pathcalc " + std::string(c->usage)));
         sub->description(std::string(c->description));
-        if (named(c->name)) declareOptions(*sub, c->options);
+        if (named(c->name)) declareOptions(*sub, c->options, false);
         subcommands.push_back({c, sub});
         sub->add_flag("-h,--help", subcommands.back().help, "show this help and exit");
     }
@@ -251,7 +252,10 @@ CommandLineResult parseAndRun(int argc, char** argv) {
     }
     if (const CLI::Option* o = withoutValue(sub))
         return exitWith(badArgument(command.name, missingValue(command.options, o->get_name())));
-    if (chosen->help) return exitWith(say(sub.help(), "the help"));
+    if (chosen->help) {
+        describeOptions(sub, command.options);
+        return exitWith(say(sub.help(), "the help"));
+    }
     std::unique_ptr<Request> request = command.request();
     std::string error;
     if (!readOptions(sub, command.options, *request, error))

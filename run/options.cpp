@@ -895,12 +895,12 @@ const OptionDescriptor* findOption(OptionList options, std::string_view name) {
     return nullptr;
 }
 
-void declareOptions(CLI::App& c, OptionList options) {
+void declareOptions(CLI::App& c, OptionList options, bool withHelp) {
     for (const OptionDescriptor* d : options) {
         const std::string names = d->shortName.empty()
                                       ? std::string(d->name)
                                       : std::string(d->shortName) + "," + std::string(d->name);
-        const std::string help = optionHelp(*d);
+        const std::string help = withHelp ? optionHelp(*d) : std::string();
         CLI::Option* o = c.add_option(names, help)
                              ->type_name(std::string(d->valueName))
                              ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -922,6 +922,11 @@ void declareOptions(CLI::App& c, OptionList options) {
                 o->excludes(other);
         if (!d->needs.empty()) o->needs(c.get_option(std::string(d->needs)));
     }
+}
+
+void describeOptions(CLI::App& c, OptionList options) {
+    for (const OptionDescriptor* d : options)
+        c.get_option(std::string(d->name))->description(optionHelp(*d));
 }
 
 bool readOptions(const CLI::App& c, OptionList options, Request& r, std::string& error) {

@@ -150,9 +150,14 @@ std::string optionAccepts(OptionList options, std::string_view name);
 // The descriptor of `name` ("--power") among `options`, or nullptr.
 const OptionDescriptor* findOption(OptionList options, std::string_view name);
 
-// Declares `options` on `command`, with their help texts and CLI11's checks
-// of the words and of the options that exclude or need each other.
-void declareOptions(CLI::App& command, OptionList options);
+// Declares `options` on `command`, with their help texts (unless
+// withHelp is false: a run that shows no help need not build them) and
+// CLI11's checks of the words and of the options that exclude or need
+// each other.
+void declareOptions(CLI::App& command, OptionList options, bool withHelp = true);
+
+// Gives the options declared without their help texts those texts.
+void describeOptions(CLI::App& command, OptionList options);
 
 // A number as the picture's title shows it: to six significant digits, in
 // plain notation where the shortest digits are (a third of a watt is
