@@ -95,7 +95,7 @@ Complex cubeRoot(Complex z) { return std::polar(std::cbrt(std::abs(z)), std::arg
 // The plane ground condition on U = W sqrt(a / r), u_y = -q u, is for W
 // u_y = -(q - 1 / 4M^2) u: sqrt(a / r) falls by 1 / 2a per unit height.
 ModeSolver::ModeSolver(const Troposphere& air, Complex q, double y1, double y2)
-    : air_(air), q_(q - 0.25 / air.m2), y1_(y1), y2_(y2) {}
+    : air_(air), q_(q - 0.25 / air.m2), y1_(y1), y2_(y2), groundPart_(layerPart(air, 0)) {}
 
 namespace {
 
@@ -198,9 +198,9 @@ Complex slopeGuess(const Troposphere& air, Complex q, int s) {
 // The phase of a mode between the ground and its turning height, over pi,
 // for the straight profile through P at the ground and at the turning
 // height: 2/3 (tau - p0)^(3/2) / sigma, sigma its slope. For Fock's roots
-// it lies between s - 3/4 and s - 1/4.
-double phaseOverPi(const Troposphere& air, Complex tau) {
-    const Complex p0 = layerPart(air, 0), rise = tau - p0;
+// it lies between s - 3/4 and s - 1/4. p0 is layerPart(air, 0).
+double phaseOverPi(const Troposphere& air, Complex p0, Complex tau) {
+    const Complex rise = tau - p0;
     Complex sigma = 1;
     for (int i = 0; i < 2; ++i) {
         const double r = std::max(0.5, (rise / sigma).real());
@@ -296,7 +296,7 @@ TroposphereMode ModeSolver::next() {
     // How far the step is from the one before, as a ratio (from 1, the
     // expected step, at the first).
     const auto unevenness = [&](const Solution& x) {
-        const double step = phaseOverPi(air_, x.tau) - below(n);
+        const double step = phaseOverPi(air_, groundPart_, x.tau) - below(n);
         const double before = n == 0 ? 1 : phases_[n - 1] - below(n - 1);
         return std::fabs(std::log(std::max(step, 1e-3) / before));
     };
@@ -339,7 +339,7 @@ TroposphereMode ModeSolver::next() {
     mode.converged = beyond(sol);
     if (!sol.converged) return mode;
     taus_.push_back(sol.tau);
-    phases_.push_back(phaseOverPi(air_, sol.tau));
+    phases_.push_back(phaseOverPi(air_, groundPart_, sol.tau));
     mode.t = sol.tau * omega;
     // C^2 = 1 + t / M^2; the mode goes as exp(-i (nu + 1/2) theta), nu + 1/2 = k a C.
     const Complex c = std::sqrt(1.0 + mode.t / air_.m2);

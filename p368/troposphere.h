@@ -57,6 +57,7 @@ private:
     Troposphere air_;
     Complex q_;
     double y1_, y2_;
+    Complex groundPart_;          // P - (r - tau) at the ground (heightgain.h's layerPart)
     std::vector<Complex> taus_;   // the roots so far, tau = t e^(i pi/3)
     std::vector<double> phases_;  // and their phases over pi (troposphere.cpp)
 };
