@@ -30,12 +30,12 @@ public:
         e2_ = air.refractivity * air.refractivity * e * e;
         const Complex y0 = ray.d * s0;
         const Complex a = 1.0 + y0 / (2 * air.m2);
-        metric_ = 1.0 / (a * a);
-        ratio_ = -ray.d / (2 * air.m2 * a);
+        metric_ = reciprocal(a * a);
+        ratio_ = divide(-ray.d, 2 * air.m2 * a);
         // M^2 (S - 1) without the cancellation of M^2 S - M^2.
         metricExcess0_ = -(y0 + y0 * y0 / (4 * air.m2)) * metric_;
         // Below 1e-18 of the rest the exponential no longer counts.
-        layer_ = sizeOf(e1_) * air.m2 > 1e-18 * (1 + std::abs(y0));
+        layer_ = sizeOf(e1_) * air.m2 > 1e-18 * (1 + sizeOf(y0));
         if (!layer_) e1_ = e2_ = 0;
     }
     // P_k and (P_tau)_k, called for k = 0, 1, 2, ... in order.
@@ -171,11 +171,11 @@ Complex layerPart(const Troposphere& air, double r) {
 State integrate(const Ray& ray, const Troposphere& air, double s0, double s1, State v,
                 bool derivative, double* logScale, double tolerance) {
     double s = s0;
+    const double layerStep = layerReach / std::abs(ray.mu);
     while (s != s1) {
         Coefficients c(ray, air, s);
         const std::array<Complex, 2> first = c.next(0);
-        double h = std::min(reach / std::max(1.0, std::sqrt(std::abs(first[0]))),
-                            layerReach / std::abs(ray.mu));
+        double h = std::min(reach / std::max(1.0, std::sqrt(std::abs(first[0]))), layerStep);
         if (std::fabs(s1 - s) <= h * 1.01) h = std::fabs(s1 - s);
         h = std::copysign(h, s1 - s);
         v = step(c, first, h, v, derivative, tolerance);
