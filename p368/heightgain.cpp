@@ -30,8 +30,8 @@ public:
         e2_ = air.refractivity * air.refractivity * e * e;
         const Complex y0 = ray.d * s0;
         const Complex a = 1.0 + y0 / (2 * air.m2);
-        metric_ = reciprocal(a * a);
-        ratio_ = divide(-ray.d, 2 * air.m2 * a);
+        metric_ = 1.0 / (a * a);
+        ratio_ = -ray.d / (2 * air.m2 * a);
         // M^2 (S - 1) without the cancellation of M^2 S - M^2.
         metricExcess0_ = -(y0 + y0 * y0 / (4 * air.m2)) * metric_;
         // Below 1e-18 of the rest the exponential no longer counts.
