@@ -20,6 +20,12 @@ constexpr int maxOrder = 48;  // Taylor terms of one step at most
 // from the wave's, is held to shorter steps.
 constexpr double reach = 6, layerReach = 4;
 
+// The product of two complex numbers as std::complex forms it, without its
+// check of the result for NaN, which these finite operands cannot make.
+Complex times(Complex a, Complex b) {
+    return {a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real()};
+}
+
 // The Taylor coefficients of P and P_tau at s0, computed as far as a step
 // asks.
 class Coefficients {
@@ -41,15 +47,15 @@ public:
     // P_k and (P_tau)_k, called for k = 0, 1, 2, ... in order.
     std::array<Complex, 2> next(int k) {
         const Complex sk = metric_ * double(k + 1);
-        Complex pk = (ray_.t + air_.m2) * sk;
-        if (k == 0) pk = ray_.t * sk + metricExcess0_;
+        Complex pk = times(ray_.t + air_.m2, sk);
+        if (k == 0) pk = times(ray_.t, sk) + metricExcess0_;
         if (layer_) {
             pk -= air_.m2 * (e1_ + e2_);
-            e1_ *= ray_.mu / double(k + 1);
-            e2_ *= 2.0 * ray_.mu / double(k + 1);
+            e1_ = times(e1_, ray_.mu / double(k + 1));
+            e2_ = times(e2_, 2.0 * ray_.mu / double(k + 1));
         }
-        metric_ *= ratio_;
-        return {ray_.d2 * pk, ray_.tauRate * sk};
+        metric_ = times(metric_, ratio_);
+        return {times(ray_.d2, pk), times(ray_.tauRate, sk)};
     }
 
 private:
