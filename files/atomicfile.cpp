@@ -6,7 +6,7 @@
 
 #include "files/temporaries.h"
 #include "files/writeall.h"
-#include "numbers/escaped.h"
+#include "numbers/quoted.h"
 
 #include <fcntl.h>
 #include <limits.h>
@@ -26,8 +26,6 @@ std::string folderOf(const std::string& path) {
     if (slash == std::string::npos) return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
 }
-
-std::string quoted(const std::string& path) { return "'" + escapedText(path) + "'"; }
 
 std::string reason(int error) { return std::strerror(error); }
 
@@ -184,28 +182,28 @@ bool FileReplacement::open(const std::string& path, std::string& error) {
     abandon();
     path_ = path;
     if (path.empty() || path.back() == '/') {
-        error = "cannot write " + quoted(path) + ": it is not the name of a file";
+        error = "cannot write " + inQuotes(path) + ": it is not the name of a file";
         return false;
     }
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) {
-            error = "cannot write " + quoted(path) + ": it is a folder";
+            error = "cannot write " + inQuotes(path) + ": it is a folder";
             return false;
         }
         if (!S_ISREG(st.st_mode)) {
             // A device, FIFO or socket: written into, as the shell's `>` does.
             fd_ = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
             if (fd_ < 0)
-                return error = "cannot write " + quoted(path) + ": " + reason(errno), false;
+                return error = "cannot write " + inQuotes(path) + ": " + reason(errno), false;
             way_ = Way::into;
             return true;
         }
         if (!followLinks(path, target_))
-            return error = "cannot write " + quoted(path) + ": " + reason(errno), false;
+            return error = "cannot write " + inQuotes(path) + ": " + reason(errno), false;
         // Refused now if the user may not write it, as the shell refuses.
         fd_ = ::open(target_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-        if (fd_ < 0) return error = "cannot write " + quoted(path) + ": " + reason(errno), false;
+        if (fd_ < 0) return error = "cannot write " + inQuotes(path) + ": " + reason(errno), false;
         // A file with other names is written in place, so that all of them
         // see the new contents; so is one a rename may not replace.
         if (st.st_nlink > 1 || !mayReplace(folderOf(target_), st)) return way_ = Way::inPlace, true;
@@ -218,7 +216,7 @@ bool FileReplacement::open(const std::string& path, std::string& error) {
             return way_ = Way::inPlace, true;
         }
         if (failed != 0) {
-            error = "cannot create a file beside " + quoted(path) + ": " + reason(failed);
+            error = "cannot create a file beside " + inQuotes(path) + ": " + reason(failed);
             return false;
         }
         keepOwnerAndMode(fd_, st);
@@ -233,11 +231,11 @@ bool FileReplacement::open(const std::string& path, std::string& error) {
         return true;
     }
     if (errno != ENOENT)
-        return error = "cannot write " + quoted(path) + ": " + reason(errno), false;
+        return error = "cannot write " + inQuotes(path) + ": " + reason(errno), false;
     if (!followLinks(path, target_))
-        return error = "cannot write " + quoted(path) + ": " + reason(errno), false;
+        return error = "cannot write " + inQuotes(path) + ": " + reason(errno), false;
     if (const int failed = createTemporary(); failed != 0) {
-        error = "cannot create " + quoted(path) + ": " + reason(failed);
+        error = "cannot create " + inQuotes(path) + ": " + reason(failed);
         return false;
     }
     (void)::fchmod(fd_, newFileMode());
@@ -250,7 +248,7 @@ bool FileReplacement::commit(std::string_view text, std::string& error) {
     bool ok = true;
     switch (way_) {
         case Way::none:
-            error = "cannot write " + quoted(path_) + ": it was not opened";
+            error = "cannot write " + inQuotes(path_) + ": it was not opened";
             return false;
         case Way::into:
             ok = writeAll(fd_, text, failed);
@@ -287,7 +285,7 @@ bool FileReplacement::commit(std::string_view text, std::string& error) {
     }
     if (fd_ >= 0 && ::close(fd_) != 0 && ok) ok = false, failed = errno;
     fd_ = -1;
-    if (!ok) error = "cannot write " + quoted(path_) + ": " + reason(failed ? failed : EIO);
+    if (!ok) error = "cannot write " + inQuotes(path_) + ": " + reason(failed ? failed : EIO);
     abandon();
     return ok;
 }

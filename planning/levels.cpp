@@ -72,18 +72,6 @@ std::string_view unitName(FieldUnit unit) {
     return "dBuV/m";
 }
 
-std::string_view unitSuffix(FieldUnit unit) {
-    switch (unit) {
-        case FieldUnit::uVm:
-            return "uVm";
-        case FieldUnit::mVm:
-            return "mVm";
-        case FieldUnit::dBuVm:
-            break;
-    }
-    return "dBuVm";
-}
-
 bool parseFieldUnit(std::string_view text, FieldUnit& unit) {
     const std::string key = unitKey(text);
     for (const UnitSpelling& s : spellings)

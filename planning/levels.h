@@ -18,8 +18,6 @@ enum class FieldUnit { dBuVm, uVm, mVm };
 
 // "dBuV/m", "uV/m", "mV/m": as shown beside a number.
 std::string_view unitName(FieldUnit unit);
-// "dBuVm", "uVm", "mVm": as the column names carry it.
-std::string_view unitSuffix(FieldUnit unit);
 // Reads a unit as people and the text table's heads write it, in any case,
 // with either micro sign and with brackets or without: "dBuV/m", "dbuv/m",
 // "dBµV/m", "dB(uV/m)", "uV/m", "mV/m", "MV/M".
