@@ -48,6 +48,15 @@ constexpr std::string_view groundError =
     "a ground so like air: |epsilon - j sigma/(omega epsilon0) - 1| must be at least 10/m^2, "
     "m^3 = k a/2 (0.0049 / f^(2/3), f in MHz, at Ns 315), for the surface impedance to hold";
 
+// The ground's constants outside their ranges.
+std::string_view groundConstantsError(const Path& p) {
+    if (!(p.epsilon >= lowestEpsilon && std::isfinite(p.epsilon)))
+        return "relative permittivity must be 1 or more (finite)";
+    if (!(p.sigma > 0 && std::isfinite(p.sigma)))
+        return "conductivity must be above 0 S/m (finite)";
+    return {};
+}
+
 // The first input outside its range; the distance only when asked.
 std::string_view checkInputs(const Path& p, bool withDistance) {
     if (!within(p.frequencyMHz, frequencyRangeMHz)) return "frequency must be 0.01 to 30 MHz";
@@ -56,10 +65,7 @@ std::string_view checkInputs(const Path& p, bool withDistance) {
     if (!within(p.rxHeightM, heightRangeM)) return "receiver height must be 0 to 1000 m";
     if (p.polarization != Polarization::vertical && p.polarization != Polarization::horizontal)
         return "polarization must be vertical or horizontal";
-    if (!(p.epsilon >= lowestEpsilon && std::isfinite(p.epsilon)))
-        return "relative permittivity must be 1 or more (finite)";
-    if (!(p.sigma > 0 && std::isfinite(p.sigma)))
-        return "conductivity must be above 0 S/m (finite)";
+    if (const std::string_view ground = groundConstantsError(p); !ground.empty()) return ground;
     if (!within(p.ns, nsRange)) return "surface refractivity must be 250 to 400 N-units";
     if (!(p.powerW > 0 && std::isfinite(p.powerW))) return "power must be above 0 W (finite)";
     if (p.atmosphere != Atmosphere::effectiveRadius && p.atmosphere != Atmosphere::exponential)
@@ -120,6 +126,16 @@ Prediction predictionAt(const PathParameters& p, bool far, double impedanceCorre
 }
 
 }  // namespace
+
+std::string_view groundRefusal(const Path& path) {
+    if (const std::string_view constants = groundConstantsError(path); !constants.empty())
+        return constants;
+    // How like air a ground is depends on the frequency and the earth's
+    // effective radius: outside their ranges it is not the ground's fault.
+    if (!within(path.frequencyMHz, frequencyRangeMHz) || !within(path.ns, nsRange)) return {};
+    if (pathParameters(path).groundContrast < lowestGroundContrast) return groundError;
+    return {};
+}
 
 Prediction predict(const Path& path) {
     Prediction out;

@@ -94,6 +94,12 @@ struct Prediction {
     std::string_view error;
 };
 
+// The method's word on the path's ground alone: empty when it takes it,
+// else why not (its constants out of range, or a ground so like air at the
+// path's frequency and refractivity), in the words predict() would use.
+// The other inputs are not checked.
+std::string_view groundRefusal(const Path& path);
+
 // The prediction for one path. For many distances of one path,
 // PreparedPath (p368/prepared.h) gives the same results for less.
 Prediction predict(const Path& path);

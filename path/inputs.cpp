@@ -42,32 +42,21 @@ GroundConstants groundOf(const planning::Ground& g) {
     return {t.resistivityOhmM, t.permittivity, t.conductivitySPerM()};
 }
 
-namespace {
-
-// Preparing the path finds no modes yet: only its inputs are checked.
-std::string_view refusalOver(const PathInputs& in, const GroundConstants& g) {
-    return p368::PreparedPath(p368PathOf(in, g, 1)).error();
-}
-
-}  // namespace
-
 std::string p368Refusal(const PathInputs& in) {
     if (!p368FrequencyMHz.contains(in.frequencyMHz)) return {};  // its cells stay empty
-    if (in.sections.empty()) return std::string(refusalOver(in, groundOf(in)));
+    // Preparing a path finds no modes yet: only its inputs are checked.
+    if (in.sections.empty())
+        return std::string(p368::PreparedPath(p368PathOf(in, groundOf(in), 1)).error());
     std::set<std::pair<double, double>> checked;
     for (std::size_t i = 0; i < in.sections.size(); ++i) {
         const planning::Ground& ground = in.sections[i].ground;
         const GroundConstants g = groundOf(ground);
         if (!checked.insert({g.conductivitySPerM, g.permittivity}).second) continue;
-        const std::string_view refusal = refusalOver(in, g);
+        const p368::Path path = p368PathOf(in, g, 1);
+        const std::string_view refusal = p368::PreparedPath(path).error();
         if (refusal.empty()) continue;
-        // Sea water the method takes at every frequency: what it refuses
-        // over the sea too is not the ground's.
-        const planning::NamedGround& sea = *planning::findGround("sea");
-        const std::string_view overSea = refusalOver(
-            in,
-            groundOf(planning::Ground{.sigma = sea.sigma, .epsilon = sea.epsilon, .label = {}}));
-        if (!overSea.empty()) return std::string(overSea);
+        // A refusal that is not the ground's (a height, say) is the whole path's.
+        if (refusal != p368::groundRefusal(path)) return std::string(refusal);
         return "the path's section " + std::to_string(i + 1) + ", " + inQuotes(ground.label) +
                ", " + std::string(refusal);
     }

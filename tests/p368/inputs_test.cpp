@@ -1,5 +1,6 @@
 // Inputs outside their ranges: an error that names the input and its
-// range, no result; the ends of every range are accepted.
+// range, no result; the ends of every range are accepted; the ground's own
+// check.
 #include "p368/p368.h"
 
 #include <gtest/gtest.h>
@@ -151,6 +152,39 @@ TEST(Inputs, AGroundLikeAirIsRefused) {
                 << g.why << ": " << error;
         else
             EXPECT_EQ(error, "") << g.why;
+        // The ground's own check says the same.
+        EXPECT_EQ(std::string(groundRefusal(p)), error) << g.why;
+    }
+}
+
+// The ground's own check looks at the ground alone: another input out of
+// range neither hides a refused ground nor is reported as the ground's,
+// and where the frequency or the refractivity is out of range, how like
+// air the ground is cannot be judged.
+TEST(Inputs, TheGroundsCheckLooksAtTheGroundAlone) {
+    struct Case {
+        const char* why;
+        double f, epsilon, sigma, txHeightM, ns;
+        const char* ground;  // the start of groundRefusal's text; empty for none
+    };
+    const Case cases[] = {
+        {"a good ground under a mast too high", 1, 15, 0.001, 2000, 315, ""},
+        {"air under a mast too high", 1, 1, 1e-300, 2000, 315, "a ground so like air"},
+        {"a permittivity below 1", 1, 0.5, 0.001, 0, 315, "relative permittivity must be"},
+        {"no conductivity", 1, 15, 0, 0, 315, "conductivity must be"},
+        {"air at a frequency out of range", 40, 1, 1e-300, 0, 315, ""},
+        {"air at a refractivity out of range", 1, 1, 1e-300, 0, 100, ""},
+    };
+    for (const Case& c : cases) {
+        Path p = validPath();
+        p.frequencyMHz = c.f;
+        p.epsilon = c.epsilon;
+        p.sigma = c.sigma;
+        p.txHeightM = c.txHeightM;
+        p.ns = c.ns;
+        const std::string refusal(groundRefusal(p));
+        EXPECT_EQ(refusal.substr(0, std::string(c.ground).size()), c.ground) << c.why;
+        EXPECT_EQ(refusal.empty(), std::string(c.ground).empty()) << c.why;
     }
 }
 
