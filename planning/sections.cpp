@@ -27,9 +27,16 @@ bool readGround(std::string_view text, double lowestEpsilon, Ground& g, std::str
     }
     const std::size_t slash = text.find('/');
     if (slash != std::string_view::npos) {
-        if (!readDecimal(text.substr(0, slash), g.sigma) ||
-            !readDecimal(text.substr(slash + 1), g.epsilon)) {
-            error = inQuotes(text) + ": SIGMA/EPSILON must be two numbers";
+        const std::string_view sigma = text.substr(0, slash), epsilon = text.substr(slash + 1);
+        if (!readDecimal(sigma, g.sigma) || !readDecimal(epsilon, g.epsilon)) {
+            // A number beyond the doubles is a number, out of range, as
+            // --sigma and --epsilon say of it.
+            const std::string_view beyond = beyondDoubles(sigma)     ? sigma
+                                            : beyondDoubles(epsilon) ? epsilon
+                                                                     : "";
+            error =
+                inQuotes(text) + (beyond.empty() ? ": SIGMA/EPSILON must be two numbers"
+                                                 : ": " + inQuotes(beyond) + " is out of range");
             return false;
         }
         if (!(g.sigma > 0)) {

@@ -65,6 +65,8 @@ TEST(Sections, RefusesWhatIsNotASectionList) {
         {"30:0/15", "more than 0 S/m"},
         {"30:0.01/0.5", "permittivity must be 1 or more"},
         {"30:0.01/", "two numbers"},
+        {"30:1e999/1", "'1e999' is out of range"},
+        {"30:0.01/1e-999", "'1e-999' is out of range"},
         {"inf:sea", "not a length"},
         {"30:sea,", "without a ground"},
     };
