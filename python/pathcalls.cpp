@@ -439,6 +439,10 @@ py::object reachRows(const Function& f, const Arguments& a) {
     if (!p.numbers.scalar())
         throw py::type_error("reach() takes one path: its numbers are scalars, not arrays");
     const auto& request = as<ReachRequest>(*p.read->request);
+    // The classic model alone over several grounds reaches nowhere: the
+    // command refuses it, as it refuses a call without a level.
+    if (const std::string refusal = classicRefuses(request); !refusal.empty())
+        throw py::value_error(p.reader->inKeywords(refusal));
     std::string error;
     const std::vector<planning::Level> toReach = reachLevels(request, error);
     if (!error.empty()) throw py::value_error(p.reader->inKeywords(error));
