@@ -60,16 +60,19 @@ std::string pathText(py::handle value) {
     return text;
 }
 
-// ["S9", 54, "500uV/m"] as "S9,54,500uV/m".
-std::string levelsText(py::handle value) {
-    const auto one = [](py::handle level) {
+// ["S9", 54, "500uV/m"] as "S9,54,500uV/m"; `texts` are examples of the
+// levels `k` takes as texts.
+std::string levelsText(const Keyword& k, py::handle value, std::string_view texts) {
+    const std::string name(k.name);
+    const auto one = [&](py::handle level) {
         if (py::isinstance<py::str>(level)) return py::cast<std::string>(level);
         if (isNumber(level)) return numberText(level);
-        throw py::type_error("levels: a level is a number or a text such as 'S9' or '500uV/m'");
+        throw py::type_error(name + ": a level is a number or a text such as " +
+                             std::string(texts));
     };
     if (py::isinstance<py::str>(value) || isNumber(value)) return one(value);
     if (!py::isinstance<py::sequence>(value))
-        throw py::type_error("levels takes a list of levels, numbers or texts");
+        throw py::type_error(name + " takes a list of levels, numbers or texts");
     std::string text;
     for (const py::handle level : value) text += (text.empty() ? "" : ",") + one(level);
     return text;
@@ -124,9 +127,10 @@ Arguments bind(const Function& f, const py::args& args, const py::kwargs& kwargs
     Arguments a;
     a.values.resize(f.parameters.size());
     if (args.size() > f.positional)
-        throw py::type_error(name + "() takes " + std::to_string(f.positional) +
-                             " positional arguments but " + std::to_string(args.size()) +
-                             " were given");
+        throw py::type_error(
+            name + "() takes " + std::to_string(f.positional) +
+            (f.positional == 1 ? " positional argument" : " positional arguments") + " but " +
+            std::to_string(args.size()) + " were given");
     for (std::size_t i = 0; i < args.size(); ++i) a.values[i] = args[i];
     for (const auto& [key, value] : kwargs) {
         const std::string k = py::cast<std::string>(key);
@@ -179,7 +183,14 @@ std::string parameterDocs(const Function& f) {
             help =
                 "the field strengths to reach: a list of numbers in field_unit, or texts "
                 "with their unit or S-meter readings, as " +
-                optionTakes(d, path::Models::both);
+                optionTakes(d, path::Models::both) + "; required unless --snr is given";
+        else if (&d == &option::snr)
+            help =
+                "the signal-to-noise ratios to reach in the bandwidth: a list of numbers or "
+                "texts ('3dB'), as " +
+                optionTakes(d, path::Models::both) +
+                "; each is the field strength of the median noise at the receiver and so many "
+                "dB, its row after those of --field; with the noise keywords";
         else
             help = optionHelp(d);
         s += std::string(k.name) + "\n" + indented(f.command->inKeywords(help));
@@ -208,7 +219,8 @@ std::string optionText(const Keyword& k, py::handle value) {
     const OptionDescriptor& d = *k.option;
     if (&d == &option::path) return pathText(value);
     if (d.read == option::location.read) return locationText(value);
-    if (&d == &option::field) return levelsText(value);
+    if (&d == &option::field) return levelsText(k, value, "'S9' or '500uV/m'");
+    if (&d == &option::snr) return levelsText(k, value, "'-28dB'");
     if (d.kind == OptionKind::word) {
         if (!py::isinstance<py::str>(value))
             throw py::type_error(std::string(k.name) +

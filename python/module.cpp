@@ -52,18 +52,22 @@ const Keyword frequencyAndDistance[] = {
     {"frequency_mhz", &option::frequency},
     {"distance_km", &option::distance},
 };
-const Keyword levelsAndFrequency[] = {
-    {"levels", &option::field},
+const Keyword frequencyAlone[] = {
     {"frequency_mhz", &option::frequency},
+};
+const Keyword fieldLevels[] = {
+    {"levels", &option::field},
 };
 const Keyword noiseParameters[] = {
     {"frequency_mhz", &option::frequencies}, {"location", &option::requiredLocation},
     {"month", &option::requiredMonth},       {"hour_utc", &option::requiredHour},
     {"environment", &option::environment},   {"bandwidth_hz", &option::bandwidth},
 };
+// Then the signal-to-noise ratios to reach, with the noise at the receiver.
 const Keyword reachOwn[] = {
     {"model", &option::model},
     {"field_unit", &option::fieldUnit},
+    {"snr", &option::snr},
 };
 
 std::vector<Keyword> joined(std::initializer_list<std::span<const Keyword>> parts) {
@@ -131,15 +135,15 @@ PYBIND11_MODULE(pathcalc, m) {
         joined({frequencyAndDistance, groundAndPower, p368Inputs, noiseAtReceiver});
     static const std::vector<Keyword> classicParameters =
         joined({frequencyAndDistance, groundAndPower, noiseAtReceiver});
-    static const std::vector<Keyword> reachParameters =
-        joined({levelsAndFrequency, groundAndPower, p368Inputs, reachOwn});
+    static const std::vector<Keyword> reachParameters = joined(
+        {frequencyAlone, fieldLevels, groundAndPower, p368Inputs, reachOwn, noiseAtReceiver});
     static CommandReader p368Reader(tableCommand(), p368Parameters, {"--model=p368"});
     static CommandReader classicReader(tableCommand(), classicParameters, {"--model=classic"});
     static CommandReader reachReader(reachCommand(), reachParameters);
     static const Function p368{"p368", &p368Reader, p368Parameters, 2, path::Models::p368};
     static const Function classic{"classic", &classicReader, classicParameters, 2,
                                   path::Models::classic};
-    static const Function reach{"reach", &reachReader, reachParameters, 2};
+    static const Function reach{"reach", &reachReader, reachParameters, 1};
 
     definePathResults(m);
     define(m, p368, "P368Result",
@@ -157,8 +161,9 @@ PYBIND11_MODULE(pathcalc, m) {
            classicRows);
     define(m, reach, "ReachResult",
            "The distance at which each model's field strength falls to each level, and every "
-           "distance where the P.368 field crosses it, as pathcalc reach gives them. The "
-           "path's numbers are scalars.",
+           "distance where the P.368 field crosses it, as pathcalc reach gives them: a "
+           "row for each of levels, then for each of snr, whose level is the field of the "
+           "noise at the receiver and so many dB. The path's numbers are scalars.",
            reachRows);
 
     static CommandReader noiseReader(noiseCommand(), noiseParameters);

@@ -53,6 +53,8 @@ class ReachResult:
     columns: tuple[str, ...]
     level: npt.NDArray[np.str_]
     level_dBuVm: npt.NDArray[np.float64]
+    noise_dBuVm: npt.NDArray[np.float64]
+    snr_dB: npt.NDArray[np.float64]
     classic_distance_km: npt.NDArray[np.float64]
     p368_distance_km: npt.NDArray[np.float64]
     p368_crossings_km: list[npt.NDArray[np.float64]]
@@ -113,9 +115,9 @@ def classic(
 ) -> ClassicResult: ...
 
 def reach(
-    levels: Union[Level, Sequence[Level]],
     frequency_mhz: Union[float, str],
     *,
+    levels: Union[Level, Sequence[Level], None] = None,
     terrain: int = 7,
     sigma: Union[float, None] = None,
     epsilon: Union[float, None] = None,
@@ -135,6 +137,13 @@ def reach(
     scale_height_km: float = 7.35,
     model: str = 'both',
     field_unit: str = 'dBuV/m',
+    snr: Union[float, str, Sequence[Union[float, str]], None] = None,
+    location: Union[tuple[float, float], str, None] = None,
+    month: Union[int, None] = None,
+    hour_utc: Union[int, None] = None,
+    environment: str = 'rural',
+    bandwidth_hz: float = 2500,
+    noise_floor_db: Union[float, None] = None,
 ) -> ReachResult: ...
 
 class NoiseResult:

@@ -10,6 +10,7 @@
 #include "python/broadcast.h"
 #include "python/results.h"
 #include "report/columns.h"
+#include "report/reachwriter.h"
 #include "run/modelnotes.h"
 #include "run/reachcommand.h"
 #include "run/tablecommand.h"
@@ -399,9 +400,16 @@ void definePathResults(py::module_& m) {
                               resultColumns(classicExtracts()));
     defineResult<ReachKind>(
         m, "ReachResult",
-        "The distances of reach(), one row per level: arrays as long as the list of levels.",
+        "The distances of reach(), one row per level, those of levels and then those of snr: "
+        "arrays as long as the list of levels.",
         {{"level", "the level as given"},
          {"level_dBuVm", "the level as a field strength, dB(uV/m)"},
+         {"noise_dBuVm",
+          "the field of the median noise at the receiver in the bandwidth, dB(uV/m), the same "
+          "on every row; NaN without the noise keywords"},
+         {"snr_dB",
+          "the level over the noise's field: the signal-to-noise ratio in the bandwidth where "
+          "the field falls to the level, dB; NaN without the noise keywords"},
          {"classic_distance_km",
           "beyond it the classic model's field stays below the level, km; NaN where it has none "
           "or that model was not asked for"},
@@ -431,19 +439,35 @@ py::object reachRows(const Function& f, const Arguments& a) {
     if (!p.numbers.scalar())
         throw py::type_error("reach() takes one path: its numbers are scalars, not arrays");
     const auto& request = as<ReachRequest>(*p.read->request);
+    // The classic model alone over several grounds reaches nowhere: the
+    // command refuses it, as it refuses a call without a level.
+    if (const std::string refusal = classicRefuses(request); !refusal.empty())
+        throw py::value_error(p.reader->inKeywords(refusal));
+    std::string error;
+    const std::vector<planning::Level> toReach = reachLevels(request, error);
+    if (!error.empty()) throw py::value_error(p.reader->inKeywords(error));
     std::vector<path::ReachRow> found;
     {
         py::gil_scoped_release released;
         const path::ReachSearch search(request.inputs);
-        for (const planning::Level& level : request.levels) found.push_back(search.row(level));
+        for (const planning::Level& level : toReach) found.push_back(search.row(level));
     }
+    // The noise and the ratio as the command's rows give them, in dB(uV/m).
+    const auto reachColumn = [](std::string_view name) {
+        for (const report::ColumnOf<path::ReachRow>& c : report::reachColumns().columns)
+            if (c.name == name) return c.value;
+        throw std::logic_error("reach has no column " + std::string(name));
+    };
+    static const auto noiseOf = reachColumn("noise_dBuVm"), snrOf = reachColumn("snr_dB");
     const auto n = static_cast<py::ssize_t>(found.size());
     py::list levels, crossings, classicMiss, p368Miss;
-    py::array_t<double> dbuVm(n), classicKm(n), p368Km(n);
+    py::array_t<double> dbuVm(n), noiseDbuVm(n), snrDb(n), classicKm(n), p368Km(n);
     for (py::ssize_t i = 0; i < n; ++i) {
         const path::ReachRow& r = found[static_cast<std::size_t>(i)];
         levels.append(r.level.text);
         dbuVm.mutable_at(i) = r.levelDbuVm;
+        noiseDbuVm.mutable_at(i) = noiseOf(r).value_or(NAN);
+        snrDb.mutable_at(i) = snrOf(r).value_or(NAN);
         const bool classic = r.hasClassic && r.classic.miss == planning::Miss::none;
         const bool p368 = r.hasP368 && r.p368.miss == planning::Miss::none;
         classicKm.mutable_at(i) = classic ? r.classic.distanceKm : NAN;
@@ -458,8 +482,8 @@ py::object reachRows(const Function& f, const Arguments& a) {
         return np.attr("array")(l, py::arg("dtype") = "str");
     };
     Result<ReachKind> result;
-    result.values = {words(levels),      dbuVm,          classicKm, p368Km, crossings,
-                     words(classicMiss), words(p368Miss)};
+    result.values = {words(levels), dbuVm,     noiseDbuVm,         snrDb,          classicKm,
+                     p368Km,        crossings, words(classicMiss), words(p368Miss)};
     return py::cast(std::move(result));
 }
 

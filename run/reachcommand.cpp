@@ -207,43 +207,55 @@ const Command& reachCommand() {
     return command;
 }
 
-// The levels of the signal-to-noise ratios: field strengths, the noise's
-// and so many dB.
-std::vector<planning::Level> snrLevels(const ReachRequest& request,
-                                       const path::ReceiverNoise& noise) {
-    std::vector<planning::Level> levels;
+std::string reachLevelsMissing(const ReachRequest& request) {
+    if (!request.levels.empty() || !request.snrDb.empty()) return {};
+    return "--field is required unless --snr is given; it takes " +
+           optionTakes(option::field, path::Models::both);
+}
+
+std::vector<planning::Level> reachLevels(const ReachRequest& request, std::string& error) {
+    error = reachLevelsMissing(request);
+    if (!error.empty()) return {};
+    const path::PathInputs& in = request.inputs;
+    if (!planning::levelsComputable(request.levels, in.frequencyMHz, in.rxEfficiency,
+                                    request.fieldUnit, error)) {
+        error = "--field: " + error;
+        return {};
+    }
+    std::vector<planning::Level> levels = request.levels;
+    if (request.snrDb.empty()) return levels;
+    if (!in.noise) {
+        error =
+            "--snr needs the noise at the receiver; give --location, --month and --hour, or "
+            "--noise-floor";
+        return {};
+    }
+    // Each ratio is a field strength: the noise's and so many dB.
+    std::vector<planning::Level> snr;
     for (std::size_t i = 0; i < request.snrDb.size(); ++i)
-        levels.push_back(
-            {.text = "SNR " + request.snrTexts[i], .value = noise.fieldDbuVm + request.snrDb[i]});
+        snr.push_back({.text = "SNR " + request.snrTexts[i],
+                       .value = in.noise->fieldDbuVm + request.snrDb[i]});
+    if (!planning::levelsComputable(snr, in.frequencyMHz, in.rxEfficiency, request.fieldUnit,
+                                    error)) {
+        error = "--snr: " + error;
+        return {};
+    }
+    levels.insert(levels.end(), snr.begin(), snr.end());
     return levels;
 }
 
 int runReach(const ReachRequest& given) {
-    if (given.levels.empty() && given.snrDb.empty())
-        return badArgument("reach", "--field is required unless --snr is given; it takes " +
-                                        optionTakes(option::field, path::Models::both));
+    if (const std::string missing = reachLevelsMissing(given); !missing.empty())
+        return badArgument("reach", missing);
     for (const std::string& refusal : {classicRefuses(given), p368Refuses(given)})
         if (!refusal.empty()) return badArgument("reach", refusal);
     ReachRequest request = given;
     if (std::string error;
         !receiverNoise(request.noise, request.inputs.frequencyMHz, request.inputs.noise, error))
         return badArgument("reach", error);
-    if (std::string error;
-        !planning::levelsComputable(request.levels, request.inputs.frequencyMHz,
-                                    request.inputs.rxEfficiency, request.fieldUnit, error))
-        return badArgument("reach", "--field: " + error);
-    if (!request.snrDb.empty()) {
-        if (!request.inputs.noise)
-            return badArgument("reach",
-                               "--snr needs the noise at the receiver; give --location, --month "
-                               "and --hour, or --noise-floor");
-        const std::vector<planning::Level> levels = snrLevels(request, *request.inputs.noise);
-        if (std::string error;
-            !planning::levelsComputable(levels, request.inputs.frequencyMHz,
-                                        request.inputs.rxEfficiency, request.fieldUnit, error))
-            return badArgument("reach", "--snr: " + error);
-        request.levels.insert(request.levels.end(), levels.begin(), levels.end());
-    }
+    std::string levelsError;
+    request.levels = reachLevels(request, levelsError);
+    if (!levelsError.empty()) return badArgument("reach", levelsError);
     // The picture's file is checked, and its temporary made, before the
     // first level is searched: a name that cannot be written is a bad
     // argument. With `--svg -` the picture goes in place of the distances.

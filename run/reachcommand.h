@@ -32,6 +32,19 @@ OptionList reachOptions();
 
 const Command& reachCommand();
 
+// Why the request has no level to reach, neither --field nor --snr; empty
+// when it has one.
+std::string reachLevelsMissing(const ReachRequest& request);
+
+// The levels to search, in the order of the rows: those of --field, then one
+// per signal-to-noise ratio of --snr, "SNR -28", the field strength of the
+// noise at the receiver (the request's inputs', found already) and so many
+// dB. None, with the command's message in `error`, when there is no level,
+// when --snr comes without the noise, or when a level's field strength is no
+// finite number at the frequency and receiving efficiency; `error` is empty
+// when they are found.
+std::vector<planning::Level> reachLevels(const ReachRequest& request, std::string& error);
+
 // Runs reach for options already read and checked; returns the exit
 // status: 0 done, 1 the output could not be written, 2 inputs the P.368
 // method refuses.

@@ -36,6 +36,7 @@ OPTION_OF = {
     "model": "--model",
     "field_unit": "--field-unit",
     "levels": "--field",
+    "snr": "--snr",
     "location": "--location",
     "month": "--month",
     "hour_utc": "--hour",

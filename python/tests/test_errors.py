@@ -74,6 +74,19 @@ CASES = [
      REACH, "a P.368 input for the classic model"),
     (pathcalc.reach, {"levels": [54], "frequency_mhz": 40, "model": "p368"}, REACH,
      "above P.368's frequencies"),
+    (pathcalc.reach, {"levels": [54], "frequency_mhz": 1, "model": "classic",
+                      "path": [(30, "land"), (None, "sea")]}, REACH,
+     "the classic model alone over two grounds"),
+    (pathcalc.reach, {"frequency_mhz": 1}, REACH, "neither levels nor snr"),
+    (pathcalc.reach, {"snr": [-28], "frequency_mhz": 1}, REACH, "snr without the noise"),
+    (pathcalc.reach, {"levels": [54], "snr": [-28], "frequency_mhz": 1, "location": (39, -98),
+                      "month": 7}, REACH, "snr with the place and month but no hour"),
+    (pathcalc.reach, {"snr": [-28, 101], "frequency_mhz": 1, "noise_floor_db": 40}, REACH,
+     "a ratio out of range"),
+    (pathcalc.reach, {"snr": ["-28dBm"], "frequency_mhz": 1, "noise_floor_db": 40}, REACH,
+     "a ratio in no unit of dB"),
+    (pathcalc.reach, {"levels": [54], "frequency_mhz": 1, "bandwidth_hz": 500}, REACH,
+     "a bandwidth without a noise"),
 ]
 
 
@@ -115,7 +128,11 @@ def test_bounds_are_taken():
     (lambda: pathcalc.p368(1), "missing required argument: 'distance_km'"),
     (lambda: pathcalc.p368(1, 10, 3), "takes 2 positional arguments but 3 were given"),
     (lambda: pathcalc.p368(1, 10, frequency_mhz=2), "multiple values for argument"),
-    (lambda: pathcalc.reach([54], np.array([1.0, 2.0])), "reach() takes one path"),
+    (lambda: pathcalc.reach(np.array([1.0, 2.0]), levels=[54]), "reach() takes one path"),
+    # The levels are a keyword, as the ratios are: neither comes by position.
+    (lambda: pathcalc.reach([54], 1), "takes 1 positional argument but 2 were given"),
+    (lambda: pathcalc.reach(1, snr=[[-28]], noise_floor_db=40),
+     "snr: a level is a number or a text"),
 ])
 def test_wrong_kinds_are_type_errors(call, message):
     with pytest.raises(TypeError) as raised:
