@@ -20,6 +20,8 @@ constexpr const char* flaggedColour = "#ff7f0e";
 constexpr const char* nearFieldColour = "#7f7f7f";
 constexpr const char* boundaryColour = "#666";
 constexpr const char* levelColour = "#2ca02c";
+constexpr const char* noiseColour = "#9467bd";
+constexpr const char* noiseDashes = "8 3 2 3";  // dash-dot, unlike the levels' dots
 
 // Points in `colour` with no line between them.
 svgplot::Series pointsAlone(std::vector<svgplot::Point> points, const char* colour,
@@ -43,7 +45,8 @@ struct YAxis {
     double low = 0, high = 100, step = 20;
 };
 
-// The levels to reach are drawn whatever the points: the axis takes them in.
+// The levels to reach and the noise are drawn whatever the points: the axis
+// takes them in.
 YAxis yAxisOf(const std::vector<svgplot::Point>& a, const std::vector<svgplot::Point>& b,
               const std::vector<double>& levels) {
     double weakest = HUGE_VAL, strongest = -HUGE_VAL;
@@ -177,8 +180,26 @@ std::string FieldPlot::svg() const {
     p.xLabel = "distance, km";
     p.yLabel = "field strength, dB(µV/m)";
     const std::vector<svgplot::Point> classic = classic_.points(), p368 = p368_.points();
+    // The noise at the receiver, which the rows' signal-to-noise ratios
+    // are taken against: its median and, predicted, the level it exceeds
+    // one hour in ten.
+    std::vector<svgplot::Horizontal> noise;
+    if (inputs_.noise) {
+        const auto line = [&noise](double dbuVm, const std::string& what) {
+            svgplot::Horizontal h;
+            h.y = dbuVm;
+            h.colour = noiseColour;
+            h.dashes = noiseDashes;
+            h.label = what + shortestNumber(std::round(dbuVm * 10) / 10) + " dB(µV/m)";
+            noise.push_back(std::move(h));
+        };
+        const path::ReceiverNoise& n = *inputs_.noise;
+        line(n.fieldDbuVm, n.upperFieldDbuVm ? "noise, median: " : "noise floor: ");
+        if (n.upperFieldDbuVm) line(*n.upperFieldDbuVm, "noise, one hour in ten: ");
+    }
     std::vector<double> levels;
     for (const LevelLine& l : levels_) levels.push_back(l.dbuVm);
+    for (const svgplot::Horizontal& h : noise) levels.push_back(h.y);
     const YAxis axis = yAxisOf(classic, p368, levels);
     p.yLow = axis.low;
     p.yHigh = axis.high;
@@ -253,6 +274,14 @@ std::string FieldPlot::svg() const {
         if (crossed)
             f.legend.push_back({"where the field of each model crosses a level", "#555", false, "",
                                 svgplot::Marker::dot});
+    }
+    if (!noise.empty()) {
+        f.legend.push_back({inputs_.noise->upperFieldDbuVm
+                                ? "radio noise in the receiver's bandwidth (ITU-R P.372): median, "
+                                  "and exceeded one hour in ten"
+                                : "the noise measured, in the receiver's bandwidth",
+                            noiseColour, true, noiseDashes, svgplot::Marker::none});
+        for (svgplot::Horizontal& h : noise) p.horizontals.push_back(std::move(h));
     }
     // Where the ground changes along the path, and from what to what.
     const std::vector<path::PathSection> sections = path::pathSections(inputs_);

@@ -1,8 +1,9 @@
 // The picture of a table or of reach: field strength against distance for
 // the models asked for, the classic model's flagged points marked, the
 // points in the near field hollow, the boundaries between the grounds of a
-// mixed path drawn across it, the inputs in the title; for reach, each
-// level across it too, with each model's distances for it marked.
+// mixed path drawn across it, the noise at the receiver across it where it
+// was asked for, the inputs in the title; for reach, each level across it
+// too, with each model's distances for it marked.
 #pragma once
 
 #include "path/pathmodel.h"

@@ -134,20 +134,6 @@ const Command& noiseCommand() {
     return command;
 }
 
-namespace {
-
-// The place and time in words, for the picture's title.
-std::string receptionTitle(const NoiseInputs& n, const noise::PreparedReception& reception) {
-    return "at " + shortestNumber(n.latitudeDeg) + "°, " + shortestNumber(n.longitudeDeg) +
-           "° in " + std::string(monthName(*n.month)) + " at " + std::to_string(*n.utcHour) +
-           " UTC (" + std::to_string(reception.localHour()) + " local time), " +
-           (n.environment == noise::Environment::none ? std::string("no")
-                                                      : std::string(noise::nameOf(n.environment))) +
-           " man-made noise";
-}
-
-}  // namespace
-
 int runNoise(const NoiseRequest& request) {
     const NoiseInputs& n = request.noise;
     const noise::PreparedReception reception(n.reception());
@@ -159,7 +145,7 @@ int runNoise(const NoiseRequest& request) {
         if (const std::string error = openPicture(request.svg, picture); !error.empty())
             return badArgument("noise", error);
     std::optional<report::NoisePlot> plot;
-    if (!request.svg.empty()) plot.emplace(std::vector{receptionTitle(n, reception)});
+    if (!request.svg.empty()) plot.emplace(std::vector{receptionTitle(n)});
 
     StandardOutput out;
     report::NoiseWriter writer(request.format, out);

@@ -86,6 +86,31 @@ std::string_view monthName(int month) {
     return month >= 1 && month <= 12 ? names[static_cast<std::size_t>(month - 1)] : "";
 }
 
+std::string receptionTitle(const NoiseInputs& n) {
+    const noise::PreparedReception reception(n.reception());
+    return "at " + shortestNumber(n.latitudeDeg) + "°, " + shortestNumber(n.longitudeDeg) +
+           "° in " + std::string(monthName(n.month.value_or(1))) + " at " +
+           std::to_string(n.utcHour.value_or(0)) + " UTC (" +
+           std::to_string(reception.localHour()) + " local time), " +
+           (n.environment == noise::Environment::none ? std::string("no")
+                                                      : std::string(noise::nameOf(n.environment))) +
+           " man-made noise";
+}
+
+namespace {
+
+// The noise a path's rows are taken against, in the picture's title, with
+// the band it is taken in.
+std::string noiseTitle(const Request& r) {
+    const NoiseInputs& n = noiseOf(r);
+    const std::string band = ", in " + titleNumber(n.bandwidthHz) + " Hz";
+    if (n.floorDb) return "noise floor " + titleNumber(*n.floorDb) + " dB above kT0b" + band;
+    if (n.predicted()) return "noise " + receptionTitle(n) + band;
+    return {};
+}
+
+}  // namespace
+
 namespace option {
 
 const ExclusionGroup noiseGroup{
@@ -94,6 +119,7 @@ const ExclusionGroup noiseGroup{
     .advice =
         "give the place and time (--location, --month and --hour, with --environment) or a "
         "measured --noise-floor, not both",
+    .title = noiseTitle,
 };
 
 const OptionDescriptor location{

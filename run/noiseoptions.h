@@ -58,4 +58,8 @@ bool receiverNoise(const NoiseInputs& noise, double frequencyMHz,
 // "July", for titles.
 std::string_view monthName(int month);
 
+// The place and time of a prediction in words, for the pictures' titles:
+// "at 38.5°, -98° in July at 18 UTC (12 local time), rural man-made noise".
+std::string receptionTitle(const NoiseInputs& n);
+
 }  // namespace pathcalc

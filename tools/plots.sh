@@ -63,7 +63,8 @@ example lf137kreach reach --field S9,S5 --frequency 0.137 --eirp 1 --path land \
 
 # Can it be heard: the noise of a summer night in Kansas and its picture,
 # and a 630 m WSPR station's reach to -28 dB at noon and at midnight in July
-# and in January (Kansas keeps UTC - 6 in the noise's local time).
+# and in January (Kansas keeps UTC - 6 in the noise's local time), and the
+# picture of a January noon's, the noise drawn across it.
 kansas="--location 39,-98"
 example noisekansas noise --frequency 0.01,0.03,0.1,0.137,0.3,0.4742,1,1.8,3.5,7,14,30 \
     $kansas --month 7 --hour 6 --format text
@@ -76,6 +77,7 @@ also wspr reach $wspr --month 1 --hour 18 --format text 2>/dev/null
 also wspr reach $wspr --month 1 --hour 6 --format text 2>/dev/null
 example wsprtable table --frequency 0.4742 --eirp 5 --path land $kansas --month 1 --hour 18 \
     --distance 100:800:4 --model p368 --format text
+"$pathcalc" reach $wspr --month 1 --hour 18 --svg docs/wspr-january.svg 2>/dev/null >/dev/null
 
 awk -v work="$work" '
     /^<!-- table:end -->$/ { skipping = 0 }

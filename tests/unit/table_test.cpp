@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -625,6 +626,69 @@ TEST(FieldPicture, TheYAxisFollowsThePointsDownToAFloor) {
         EXPECT_EQ(count(svg, "<polygon"), c.marked + (c.marked > 0 ? 1 : 0))
             << "a mark per point below, and one in the legend";
         EXPECT_EQ(svg.find("marked at the axis' foot") != std::string::npos, c.marked > 0);
+    }
+}
+
+// The noise the rows' SNR is taken against is drawn across the picture, in
+// its own colour: predicted, its median and the level it exceeds one hour
+// in ten; measured, the one figure. The axis takes it in however far below
+// the field it lies, and the title says where it comes from.
+TEST(FieldPicture, TheNoiseIsDrawnAcrossWhereItWasAskedFor) {
+    struct Case {
+        const char* why;
+        std::optional<path::ReceiverNoise> noise;
+        bool predicted;
+        std::vector<std::string> labels;
+        const char *legend, *title, *lowestTick;
+    };
+    const Case cases[] = {
+        {"no noise", std::nullopt, false, {}, nullptr, nullptr, "-60"},
+        {"predicted",
+         path::ReceiverNoise{30.04, 40},
+         true,
+         {"noise, median: 30 dB(µV/m)", "noise, one hour in ten: 40 dB(µV/m)"},
+         "(ITU-R P.372): median, and exceeded one hour in ten",
+         "rural man-made noise, in 2500 Hz",
+         "-60"},
+        {"measured, far under the field",
+         path::ReceiverNoise{-117.26, std::nullopt},
+         false,
+         {"noise floor: -117.3 dB(µV/m)"},
+         "the noise measured",
+         "noise floor 3 dB above kT0b",
+         "-120"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        PathInputs in = example(Models::p368);
+        in.noise = c.noise;
+        TableRequest request = requestOf(in);
+        if (c.predicted) {
+            request.noise.located = true;
+            request.noise.latitudeDeg = 38.5;
+            request.noise.longitudeDeg = -98;
+            request.noise.month = 7;
+            request.noise.utcHour = 18;
+        } else if (c.noise) {
+            request.noise.floorDb = 3;
+        }
+        FieldPlot plot(in, inputsTitle(tableOptions(), request));
+        for (const double km : {10.0, 100.0, 1000.0}) plot.add(computeRow(in, km));
+        const std::string svg = plot.svg();
+        EXPECT_TRUE(wellFormed(svg));
+        EXPECT_EQ(count(svg, "#9467bd"), c.labels.empty() ? 0 : 2 * c.labels.size() + 1)
+            << "each line and its label, and the legend's sample";
+        for (const std::string& label : c.labels)
+            EXPECT_NE(svg.find(">" + label + "<"), std::string::npos) << label;
+        if (c.legend) {
+            EXPECT_NE(svg.find(c.legend), std::string::npos);
+        }
+        if (c.title) {
+            EXPECT_NE(svg.find(c.title), std::string::npos);
+        } else {
+            EXPECT_EQ(svg.find("noise"), std::string::npos);
+        }
+        EXPECT_EQ(yTicks(svg).front(), c.lowestTick);
     }
 }
 
