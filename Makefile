@@ -9,8 +9,9 @@
 #                PREFIX (/usr/local), where man and python3 find them:
 #                make install PREFIX=~/.local
 # make man       the manual page, read from the clone without installing it
-# make package   the Debian package, build/pathcalc_VERSION_ARCH.deb
-# make package-check   the package, checked by lintian
+# make package   the Debian packages, build/pathcalc_VERSION_ARCH.deb and, with
+#                the Python module, build/python3-pathcalc_VERSION_ARCH.deb
+# make package-check   the packages, checked by lintian
 #
 # The program needs only its own libraries; the tests, benchmarks and tools
 # are configured into build/ (PATHCALC_TESTS) by the first target that needs
@@ -149,12 +150,17 @@ package: configure
 	@sh tools/deps.sh --package
 	@cmake -S . -B $(BUILD) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
-	rm -f $(BUILD)/pathcalc_*.deb
+	rm -f $(BUILD)/pathcalc_*.deb $(BUILD)/python3-pathcalc_*.deb
 	cd $(BUILD) && cpack -G DEB
 
-# The package as Debian's checker sees it: any error or warning fails.
+# The packages as Debian's checker sees them: any error or warning fails, and
+# so does a program package that would pull in Python.
 package-check: package
-	lintian --info --fail-on error,warning $(BUILD)/pathcalc_*.deb
+	lintian --info --fail-on error,warning $(BUILD)/pathcalc_*.deb \
+		$(wildcard $(BUILD)/python3-pathcalc_*.deb)
+	@if dpkg-deb -f $(BUILD)/pathcalc_*.deb Depends | grep -q python; then \
+		echo "pathcalc's package depends on Python: the module belongs in python3-pathcalc"; \
+		exit 1; fi
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)

@@ -1,10 +1,13 @@
-# Installing and the Debian package. `cmake --install` puts the program, its
-# manual page and its copyright and changelog under the prefix; `cpack -G DEB`
-# in the build folder (make package) makes the package Debian's checker,
-# lintian, accepts: the binary stripped (the build keeps its debug
-# information), the manual page and the changelog compressed, the copyright
-# file in the package's documentation folder. Its Depends come from the
-# libraries the binary links (dpkg-shlibdeps), not from a hand-written list.
+# Installing and the Debian packages. `cmake --install` puts the program, its
+# manual page and its copyright and changelog under the prefix, and the
+# Python module where python3 finds it; `cpack -G DEB` in the build folder
+# (make package) makes the packages Debian's checker, lintian, accepts:
+# pathcalc, the program, and python3-pathcalc, the module, so that the
+# terminal program needs no Python. In each the binaries are stripped (the
+# build keeps its debug information), the manual page and the changelog
+# compressed, the copyright file in the package's documentation folder. Their
+# Depends come from the libraries the binaries link (dpkg-shlibdeps), not from
+# a hand-written list, but for the Python the module is built for.
 
 # The program itself is installed by run/.
 
@@ -21,7 +24,8 @@ endfunction()
 set(pathcalcPackaging ${CMAKE_BINARY_DIR}/packaging)
 file(MAKE_DIRECTORY ${pathcalcPackaging})
 pathcalc_gzip(${PROJECT_SOURCE_DIR}/man/pathcalc.1 ${pathcalcPackaging}/pathcalc.1.gz)
-install(FILES ${pathcalcPackaging}/pathcalc.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${pathcalcPackaging}/pathcalc.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
+        COMPONENT program)
 
 # Who maintains the package, as "Name <address>": -DPATHCALC_MAINTAINER=...
 # Left empty it is taken as Debian's own tools take it, from DEBFULLNAME and
@@ -63,44 +67,59 @@ if(NOT PATHCALC_MAINTAINER)
   endif()
 endif()
 
-# The package's copyright file and its changelog, whose newest entry is this
+# Each package's copyright file and its changelog, whose newest entry is this
 # version and is signed by the maintainer.
-set(pathcalcDoc ${CMAKE_INSTALL_DATAROOTDIR}/doc/${PROJECT_NAME})
 configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${pathcalcPackaging}/changelog @ONLY)
 pathcalc_gzip(${pathcalcPackaging}/changelog ${pathcalcPackaging}/changelog.gz)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${pathcalcPackaging}/changelog.gz
-        DESTINATION ${pathcalcDoc})
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${PROJECT_NAME} COMPONENT program)
+if(PATHCALC_PYTHON)
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${pathcalcPackaging}/changelog.gz
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/python3-${PROJECT_NAME} COMPONENT python)
+endif()
 add_custom_target(pathcalc_compressed ALL
                   DEPENDS ${pathcalcPackaging}/pathcalc.1.gz ${pathcalcPackaging}/changelog.gz)
 
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_CONTACT "${PATHCALC_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PATHCALC_MAINTAINER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-    "ground-wave radio propagation calculator for short vertical antennas")
-# CPack puts the summary first and indents each of these lines by one blank,
-# as a Debian control file wants.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "PATHCALC is a full-screen 80x25 colour terminal program for radio amateurs
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL program)
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME ${PROJECT_NAME})
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION hamradio)
+set(CPACK_COMPONENT_PROGRAM_DESCRIPTION
+    "ground-wave radio propagation calculator for short vertical antennas
+PATHCALC is a full-screen 80x25 colour terminal program for radio amateurs
 and LF/MF experimenters. From the path length, the type of terrain (one of
 18), the frequency, the transmitter power and the efficiencies of both
 antennas it works out the spreading, ground and diffraction losses, the field
 strength at the receiving site, the voltage and power at a matched 50-ohm
 receiver and the receiver's S-meter reading. Single keys then step the
-frequency, the distance, the power and the terrain, each change shown at once.")
-if(PATHCALC_PYTHON)
-  math(EXPR pathcalcNextPython "${Python3_VERSION_MINOR} + 1")
-  string(APPEND CPACK_DEBIAN_PACKAGE_DESCRIPTION "
+frequency, the distance, the power and the terrain, each change shown at once.
 .
-The pathcalc Python module computes the same figures over numpy arrays:
-pathcalc.p368(), classic(), reach() and noise() take the command's options
-as keywords, in the same units.")
+Beside it, its commands write path tables of the ITU-R P.368 ground wave
+(over one ground or a mixed path), the distances at which a field or a
+signal-to-noise ratio is reached and the radio noise of ITU-R P.372, as CSV,
+text or JSON, with their pictures in SVG. The Python module is in
+python3-pathcalc.")
+if(PATHCALC_PYTHON)
+  list(APPEND CPACK_COMPONENTS_ALL python)
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-${PROJECT_NAME})
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+  set(CPACK_COMPONENT_PYTHON_DESCRIPTION
+      "ground-wave radio propagation for Python over numpy arrays
+The pathcalc module computes the figures of the pathcalc program over numpy
+arrays: the ITU-R P.368 ground wave, over one ground or a mixed path, the
+classic model, the distances at which a field or a signal-to-noise ratio is
+reached, and the radio noise of ITU-R P.372. pathcalc.p368(), classic(),
+reach() and noise() take the command's options as keywords, in the same
+units.")
   # The module is built for one version of Debian's python3, and imports
   # numpy; the libraries it links, dpkg-shlibdeps finds.
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  math(EXPR pathcalcNextPython "${Python3_VERSION_MINOR} + 1")
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS
       "python3 (>= ${Python3_VERSION_MAJOR}.${Python3_VERSION_MINOR}~), python3 (<< ${Python3_VERSION_MAJOR}.${pathcalcNextPython}), python3-numpy")
 endif()
-set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
