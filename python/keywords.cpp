@@ -46,6 +46,10 @@ std::shared_ptr<const ReadRequest> CommandReader::read(const std::vector<std::st
         error = inKeywords(error);
         return nullptr;
     }
+    if (error = missingValueOf(app_, command_.options); !error.empty()) {
+        error = inKeywords(error);
+        return nullptr;
+    }
     if (!readOptions(app_, command_.options, *request, error)) {
         error = inKeywords(error);
         return nullptr;

@@ -104,29 +104,14 @@ std::string didYouMean(std::string_view typed, const std::vector<std::string>& n
     return best.empty() ? std::string() : " (did you mean " + best + "?)";
 }
 
-// CLI11 gives an option the next argument whatever it is, so in
-// `--frequency --svg plot.svg` the frequency would read "--svg": the option
-// whose value is the name of another option has in truth no value.
-const CLI::Option* withoutValue(const CLI::App& command) {
-    for (const CLI::Option* o : command.get_options()) {
-        if (o->get_type_size() == 0 || o->count() == 0) continue;
-        const std::string& value = o->results().back();
-        if (value.rfind('-', 0) == 0 && command.get_option_no_throw(value) != nullptr) return o;
-    }
-    return nullptr;
-}
-
-std::string missingValue(OptionList options, const std::string& name) {
-    return name + " needs a value; it takes " + optionAccepts(options, name);
-}
-
 // CLI11's complaint turned into the command's one line: the option it names
 // and what that option takes. An argument after "--" is no option, and
 // CLI11 hands it back to the top of the command line (`top`), where it is
 // found.
 std::string parseError(const CLI::ParseError& e, const CLI::App& top, const CLI::App& command,
                        OptionList options, Request& scratch) {
-    if (const CLI::Option* o = withoutValue(command)) return missingValue(options, o->get_name());
+    // Before the extras: in `--frequency --svg plot.svg` "plot.svg" is left over.
+    if (std::string missing = missingValueOf(command, options); !missing.empty()) return missing;
     if (dynamic_cast<const CLI::ExtrasError*>(&e)) {
         std::vector<std::string> extras = command.remaining();
         const bool afterDashes = extras.empty();
@@ -250,8 +235,8 @@ CommandLineResult parseAndRun(int argc, char** argv) {
                  ? " takes its own --model after it"
                  : " takes no --model")));
     }
-    if (const CLI::Option* o = withoutValue(sub))
-        return exitWith(badArgument(command.name, missingValue(command.options, o->get_name())));
+    if (const std::string missing = missingValueOf(sub, command.options); !missing.empty())
+        return exitWith(badArgument(command.name, missing));
     if (chosen->help) {
         describeOptions(sub, command.options);
         return exitWith(say(sub.help(), "the help"));

@@ -963,8 +963,29 @@ bool readOptions(const CLI::App& c, OptionList options, Request& r, std::string&
     return true;
 }
 
+std::string missingValue(OptionList options, const std::string& name) {
+    return name + " needs a value; it takes " + optionAccepts(options, name);
+}
+
+// CLI11 gives an option the next argument whatever it is, so in
+// `--frequency --svg plot.svg` the frequency would read "--svg", and in
+// `--snr= --frequency=1` the ratios "--frequency=1": the option whose value
+// is another option, by name or with its value after "=", has in truth no
+// value.
+std::string missingValueOf(const CLI::App& command, OptionList options) {
+    for (const CLI::Option* o : command.get_options()) {
+        if (o->get_type_size() == 0 || o->count() == 0) continue;
+        const std::string& value = o->results().back();
+        if (value.rfind('-', 0) != 0) continue;
+        if (command.get_option_no_throw(value.substr(0, value.find('='))) != nullptr)
+            return missingValue(options, o->get_name());
+    }
+    return {};
+}
+
 std::string optionParseError(const CLI::ParseError& e, const CLI::App& c, OptionList options,
                              Request& scratch) {
+    if (std::string missing = missingValueOf(c, options); !missing.empty()) return missing;
     if (dynamic_cast<const CLI::ExcludesError*>(&e) || dynamic_cast<const CLI::RequiresError*>(&e))
         return pairingError(c, options);
     if (dynamic_cast<const CLI::ValidationError*>(&e)) {

@@ -182,9 +182,18 @@ std::vector<std::string_view> optionExcludes(const OptionDescriptor& d);
 // accepts in `error` (no line end).
 bool readOptions(const CLI::App& command, OptionList options, Request& request, std::string& error);
 
+// "--frequency needs a value; it takes ...": the line for an option given
+// without its value.
+std::string missingValue(OptionList options, const std::string& name);
+
+// The line for an option of `command` that was given no value, though CLI11
+// gave it the next argument (see options.cpp); empty when there is none.
+std::string missingValueOf(const CLI::App& command, OptionList options);
+
 // The one line for CLI11's complaint about an option of `options`, or
 // empty when the complaint is about none of them; a value is tried on
-// `scratch`, a request of the command's kind.
+// `scratch`, a request of the command's kind. An option given no value is
+// named first, whatever CLI11 made of the argument it took for one.
 std::string optionParseError(const CLI::ParseError& e, const CLI::App& command, OptionList options,
                              Request& scratch);
 

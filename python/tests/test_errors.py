@@ -68,6 +68,8 @@ CASES = [
                         "hour_utc": 0}, CLASSIC, "a noise above its frequencies"),
     (pathcalc.reach, {"levels": ["S99x"], "frequency_mhz": 1}, REACH, "no such S-meter reading"),
     (pathcalc.reach, {"levels": [], "frequency_mhz": 1}, REACH, "no level"),
+    (pathcalc.reach, {"snr": [], "frequency_mhz": 1, "noise_floor_db": 30}, REACH,
+     "an empty list of ratios"),
     (pathcalc.reach, {"levels": [54], "frequency_mhz": 1, "field_unit": "dB"}, REACH,
      "no such unit"),
     (pathcalc.reach, {"levels": [54], "frequency_mhz": 1, "model": "classic", "tx_height_m": 4},

@@ -473,6 +473,10 @@ TEST_F(PlanningFolder, BadInputIsOneLineStatusTwoAndNothingWritten) {
          {"--field", "S9+60", "-f", "1e306", "-m", "classic", "--field-unit", "uV/m"},
          "--field: 'S9+60' is a field strength beyond"},
         {"reach", {}, "--field is required"},
+        // An empty value before another option with its own: the option has no
+        // value, not the other's.
+        {"reach", {"--snr=", "--noise-floor=30"}, "--snr needs a value"},
+        {"reach", {"--field=", "--model=p368"}, "--field needs a value"},
         {"reach", {"--field", "54", "--field-unit", "dB"}, "--field-unit"},
         {"reach", {"--field", "54", "-d", "10"}, "unknown option '-d'"},
         {"reach", {"--field", "54", "--path", "mud"}, "'mud' is not a ground"},

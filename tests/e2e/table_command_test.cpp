@@ -325,6 +325,7 @@ TEST(TableCommand, TheParsersChecksSpeakInTheTablesWords) {
         {{"--field-unit", "V/m"},
          "--field-unit: 'V/m' is not a field unit; it takes dBuV/m, uV/m or mV/m"},
         {{"--model"}, "--model needs a value; it takes classic, p368 or both"},
+        {{"--model", "--format=csv"}, "--model needs a value; it takes classic, p368 or both"},
         {{"-t", "7", "--epsilon", "15"},
          "--epsilon cannot go with --terrain; give a terrain type or --sigma and --epsilon, not "
          "both"},
