@@ -57,6 +57,12 @@ std::string_view groundConstantsError(const Path& p) {
     return {};
 }
 
+// A ground too like air for its surface impedance, at the path's frequency
+// and effective radius.
+std::string_view contrastError(const PathParameters& p) {
+    return p.groundContrast < lowestGroundContrast ? groundError : std::string_view();
+}
+
 // The first input outside its range; the distance only when asked.
 std::string_view checkInputs(const Path& p, bool withDistance) {
     if (!within(p.frequencyMHz, frequencyRangeMHz)) return "frequency must be 0.01 to 30 MHz";
@@ -133,8 +139,7 @@ std::string_view groundRefusal(const Path& path) {
     // How like air a ground is depends on the frequency and the earth's
     // effective radius: outside their ranges it is not the ground's fault.
     if (!within(path.frequencyMHz, frequencyRangeMHz) || !within(path.ns, nsRange)) return {};
-    if (pathParameters(path).groundContrast < lowestGroundContrast) return groundError;
-    return {};
+    return contrastError(pathParameters(path));
 }
 
 Prediction predict(const Path& path) {
@@ -146,10 +151,8 @@ Prediction predict(const Path& path) {
     if (path.atmosphere == Atmosphere::exponential)
         return PreparedPath(path).predictAt(path.distanceKm);
     const PathParameters p = pathParameters(path);
-    if (p.groundContrast < lowestGroundContrast) {
-        out.error = groundError;
-        return out;
-    }
+    out.error = contrastError(p);
+    if (!out.error.empty()) return out;
     const bool far = path.distanceKm >= switchingDistanceKm(path.frequencyMHz);
     return predictionAt(p, far, highImpedanceCorrection(p), levelsOf(path),
                         [&] { return residueSeries(p); });
@@ -162,7 +165,7 @@ PreparedPath::PreparedPath(const Path& path)
       impedanceCorrection_(highImpedanceCorrection(parameters_)),
       levels_(levelsOf(path)),
       modes_(parameters_) {
-    if (error_.empty() && parameters_.groundContrast < lowestGroundContrast) error_ = groundError;
+    if (error_.empty()) error_ = contrastError(parameters_);
     if (error_.empty() && path.atmosphere == Atmosphere::exponential)
         exponential_.emplace(path, parameters_);
 }
